@@ -1,0 +1,149 @@
+// World: owns every live object of the running scenes and of the templates, runs their lifecycle, and
+// answers the global look-ups. The free functions at the bottom are the API components use.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math/quaternion.h"
+#include "engine/core/math/vector.h"
+#include "engine/core/transform.h"
+#include "engine/coro/scheduler.h"
+
+namespace engine {
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world of the running engine.
+  static World& Current();
+  static World* CurrentOrNull();
+
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  // A template root: kept outside the running scene; no hook of it or its children ever runs.
+  GameObject* CreatePrefab(std::string name);
+  // Deep copy of `original` with its components into the running scene. Refs inside the copied tree
+  // that pointed into the original point into the copy. Awake runs before this returns.
+  GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays,
+                          std::optional<Vector3> position, std::optional<Quaternion> rotation);
+  void Destroy(GameObject* go, float delay = 0.0f);
+  void Destroy(Component* c, float delay = 0.0f);
+  void DontDestroyOnLoad(GameObject* go);
+
+  // While a build scope is open, new components wake only when the outermost scope closes, so a
+  // builder can set their fields first (as a scene file would).
+  void BeginBuild();
+  void EndBuild();
+
+  // Live runtime objects in creation order (templates excluded).
+  std::vector<GameObject*> Objects(bool includeInactive) const;
+  std::vector<GameObject*> RootObjects() const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+      if (c->destroyPending_) continue;
+      if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+  }
+  GameObject* FindWithTag(const std::string& tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  GameObject* Find(const std::string& name) const;
+
+  Scheduler& scheduler() { return scheduler_; }
+
+  // Frame steps, called by the Engine.
+  void RunPendingStarts();
+  void CallHook(void (Component::*hook)());
+  void CallApplicationPause(bool paused);
+  // Runs due timed destroys and every pending destroy, with their OnDisable / OnDestroy.
+  void FlushDestroys(double now);
+  // Destroys everything of the running scene except objects kept across loads.
+  void UnloadScene();
+  // Destroys every object, kept ones and templates included, with their hooks (engine shutdown).
+  void DestroyAll();
+
+  // Bookkeeping hooks used by GameObject / Transform / Component.
+  static void OnParentChanged(GameObject& go);
+  void OnAttached(Component& c);
+  void OnActiveChanged(GameObject& go);
+  void OnEnabledChanged(Component& c);
+
+ private:
+  void Register(GameObject& go);
+  void Refresh(GameObject& go);
+  void RefreshSubtree(GameObject& go);
+  void Wake(Component& c);
+  void Sleep(Component& c);
+  void MarkDestroy(GameObject& go);
+  void Teardown(GameObject& go);
+  void Teardown(Component& c);
+  GameObject* Copy(const GameObject& original, Transform* parent, std::vector<GameObject*>& created);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> prefabs_;
+  std::vector<Component*> components_;  // runtime components in creation order: the hook order
+  std::vector<Component*> startQueue_;
+  std::vector<GameObject*> builtObjects_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  struct Timed {
+    Ref<Object> target;
+    bool isGameObject;
+    double dueTime;
+  };
+  std::vector<Timed> timedDestroys_;
+  int buildDepth_ = 0;
+  Scheduler scheduler_;
+};
+
+// --- The API components use. -------------------------------------------------------------------------
+
+GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+GameObject* CreatePrefab(std::string name);
+// Copy keeping the original's local pose, as a root of the running scene.
+GameObject* Instantiate(const GameObject& original);
+// Copy under `parent`, keeping the original's local pose relative to it.
+GameObject* Instantiate(const GameObject& original, Transform* parent);
+// Copy placed at a world position and rotation, optionally under `parent`.
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
+// Copies the object that holds `c` and returns the matching component of the copy.
+template <class T>
+T* Instantiate(const T& c, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+  GameObject* copy = Instantiate(*c.gameObject(), position, rotation, parent);
+  auto mine = c.gameObject()->template GetComponents<T>();
+  auto theirs = copy->GetComponents<T>();
+  for (size_t i = 0; i < mine.size(); ++i)
+    if (mine[i] == &c) return theirs[i];
+  return nullptr;
+}
+// Deferred to the end of the frame (or `delay` scaled seconds later).
+void Destroy(GameObject* go, float delay = 0.0f);
+void Destroy(Component* c, float delay = 0.0f);
+void DontDestroyOnLoad(GameObject* go);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return World::Current().FindObjectsOfType<T>(includeInactive);
+}
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  auto all = World::Current().FindObjectsOfType<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+GameObject* FindWithTag(const std::string& tag);
+std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+// A shown object by name anywhere in the running scene.
+GameObject* FindGameObject(const std::string& name);
+
+}  // namespace engine
