@@ -1,0 +1,71 @@
+// Saved state: persistent int / float / string values by key, as the game's progress lives in them.
+//
+// `SavedState` is the game's static API over the store in use; `SaveStore` is one opened store.
+// Reads and writes hit an in-memory map at once; the keys written in a frame are committed to SQLite in
+// one transaction at the end of that frame (SavedStateSystem), and on pause, quit and destruction, so a
+// crash loses at most the frame in progress and never half of a frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace engine {
+
+class SaveStore {
+ public:
+  // Opens or creates the store at `path` (parent folders are created). A damaged file falls back to
+  // its backup, else both are moved aside and a fresh store starts; each case logs one line.
+  static std::unique_ptr<SaveStore> Open(const std::string& path);
+  // A store that lives in memory only (tests, or when no file can be written).
+  static std::unique_ptr<SaveStore> OpenInMemory();
+  // $QUILLFEN_SAVE, else $XDG_DATA_HOME/quillfen/save.db, else ~/.local/share/quillfen/save.db.
+  static std::string DefaultPath();
+
+  virtual ~SaveStore() = default;  // commits what is pending
+
+  // Missing keys, and keys held with another type, read the default.
+  virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+  virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+  virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+  // A key holds one type: writing another type replaces it (logged once per key).
+  virtual void SetInt(const std::string& key, int value) = 0;
+  virtual void SetFloat(const std::string& key, float value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual bool HasKey(const std::string& key) const = 0;
+
+  // Writes every key changed since the last commit in one transaction. No-op when nothing changed.
+  virtual void Commit() = 0;
+  virtual bool dirty() const = 0;
+};
+
+class SavedState {
+ public:
+  // The store the static calls use (not owned). With none in use, they work on a memory-only store.
+  static void Use(SaveStore* store);
+  static SaveStore& store();
+
+  static int GetInt(const std::string& key, int defaultValue = 0) { return store().GetInt(key, defaultValue); }
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
+    return store().GetFloat(key, defaultValue);
+  }
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
+    return store().GetString(key, defaultValue);
+  }
+  static void SetInt(const std::string& key, int value) { store().SetInt(key, value); }
+  static void SetFloat(const std::string& key, float value) { store().SetFloat(key, value); }
+  static void SetString(const std::string& key, const std::string& value) { store().SetString(key, value); }
+  static bool HasKey(const std::string& key) { return store().HasKey(key); }
+  static void Save() { store().Commit(); }
+};
+
+// Commits the store in use at the end of every frame that wrote something, and on pause and quit.
+class SavedStateSystem : public EngineSystem {
+ public:
+  void EndFrame() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+};
+
+}  // namespace engine
