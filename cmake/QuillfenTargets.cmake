@@ -5,10 +5,12 @@ function(quillfen_warnings target)
 endfunction()
 
 # quillfen_library(<name> DIR <folder> [DEPS <targets...>])
-# Builds every .cpp of <folder> (relative to the repository root) into a static library.
+# Builds every .cpp of <folder> and of its direct subfolders (relative to the repository root) into a
+# static library.
 function(quillfen_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp
+       ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*/*.cpp)
   if(NOT sources)
     # A folder with headers only (or not written yet) still links as a target.
     add_library(${name} INTERFACE)

@@ -9,8 +9,8 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
-// Absorbs rounding of float step lengths against the double accumulator.
-constexpr double kStepSlack = 1e-9;
+// Absorbs the rounding of float frame and step lengths, so 0.04 s holds exactly two 0.02 s steps.
+constexpr double kStepSlack = 1e-4;
 }  // namespace
 
 Engine::Engine() {
@@ -41,7 +41,7 @@ void Engine::Frame(float unscaledDelta) {
   accumulator_ += Time::deltaTime();
   for (;;) {
     const float step = Time::fixedDeltaTime();
-    if (accumulator_ + kStepSlack < step) break;
+    if (accumulator_ + kStepSlack * step < step) break;
     Time::BeginFixedStep(step);
     world_.RunPendingStarts();
     world_.CallHook(&Component::FixedUpdate);

@@ -1,0 +1,201 @@
+// Lifecycle hooks and the order of one frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace {
+
+using namespace engine;
+
+std::vector<std::string> g_log;
+
+// Logs every hook as "<label>.<hook>".
+class Recorder : public Behaviour<Recorder> {
+ public:
+  std::string label = "r";
+  bool logUpdates = true;
+  void Awake() override { g_log.push_back(label + ".Awake"); }
+  void OnEnable() override { g_log.push_back(label + ".OnEnable"); }
+  void Start() override { g_log.push_back(label + ".Start"); }
+  void FixedUpdate() override {
+    if (logUpdates) g_log.push_back(label + ".FixedUpdate");
+  }
+  void Update() override {
+    if (logUpdates) g_log.push_back(label + ".Update");
+  }
+  void LateUpdate() override {
+    if (logUpdates) g_log.push_back(label + ".LateUpdate");
+  }
+  void OnDisable() override { g_log.push_back(label + ".OnDisable"); }
+  void OnDestroy() override { g_log.push_back(label + ".OnDestroy"); }
+};
+
+// Spawns a copy of `prefab` from its first Update and logs whether Awake already ran.
+class Spawner : public Behaviour<Spawner> {
+ public:
+  Ref<GameObject> prefab;
+  Ref<GameObject> spawned;
+  void Update() override {
+    if (spawned) return;
+    spawned = Instantiate(*prefab);
+    g_log.push_back("spawned");
+  }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  Engine engine;
+};
+
+Recorder* AddRecorder(GameObject* go, const std::string& label, bool logUpdates = false) {
+  auto* r = go->AddComponent<Recorder>();
+  r->label = label;
+  r->logUpdates = logUpdates;
+  return r;
+}
+
+TEST_F(LifecycleTest, AwakeRunsInsideInstantiateAndStartBeforeTheFirstUpdate) {
+  GameObject* prefab = CreatePrefab("prefab");
+  AddRecorder(prefab, "copy", true);
+  EXPECT_TRUE(g_log.empty()) << "templates never wake";
+
+  GameObject* host = CreateGameObject("host");
+  host->AddComponent<Spawner>()->prefab = prefab;
+  engine.Frame(Engine::kHeadlessFrame);
+  // Frame 1 at 1/60 s runs no physics step; the copy is made in Update and woken at once.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"copy.Awake", "copy.OnEnable", "spawned"}));
+  g_log.clear();
+  engine.Frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"copy.Start", "copy.FixedUpdate", "copy.Update", "copy.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, StartRunsAfterEveryObjectOfTheBuildExists) {
+  // While a scene is built nothing wakes, so a builder can set fields first; Start waits for the frame.
+  engine.world().BeginBuild();
+  Recorder* a = AddRecorder(CreateGameObject("a"), "a");
+  a->label = "first";
+  AddRecorder(CreateGameObject("b"), "b");
+  EXPECT_TRUE(g_log.empty());
+  engine.world().EndBuild();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"first.Awake", "first.OnEnable", "b.Awake", "b.OnEnable"}));
+  g_log.clear();
+  engine.Frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"first.Start", "b.Start"}));
+}
+
+TEST_F(LifecycleTest, PhysicsStepsRunBeforeUpdateThenLateUpdate) {
+  AddRecorder(CreateGameObject("a"), "a", true);
+  Time::SetFixedDeltaTime(0.01f);
+  engine.Frame(Engine::kHeadlessFrame);  // 1/60 s holds one 0.01 s step
+  // Added at run time, the component woke inside AddComponent, before its label was set.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                             "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  GameObject* parent = CreateGameObject("parent");
+  GameObject* child = CreateGameObject("child", parent->transform());
+  AddRecorder(parent, "p");
+  AddRecorder(child, "c");
+  Ref<GameObject> parentRef = parent;
+  Ref<Recorder> childRecorder = child->GetComponent<Recorder>();
+  engine.Frame(Engine::kHeadlessFrame);
+  g_log.clear();
+
+  Destroy(parent);
+  EXPECT_TRUE(parentRef) << "still there until the frame ends";
+  engine.Frame(Engine::kHeadlessFrame);
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRecorder);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsScaledSeconds) {
+  Ref<GameObject> go = CreateGameObject("temp");
+  Destroy(go.get(), 0.5f);
+  Time::SetTimeScale(0.5f);
+  engine.RunFrames(59);  // 59 frames at half speed: 0.49 s of scaled time
+  EXPECT_TRUE(go);
+  engine.RunFrames(2);
+  EXPECT_FALSE(go);
+}
+
+TEST_F(LifecycleTest, DeactivationFiresOnDisableAndNeverWokenObjectsWakeWhenShown) {
+  GameObject* root = CreateGameObject("root");
+  GameObject* child = CreateGameObject("child", root->transform());
+  AddRecorder(child, "c");
+  g_log.clear();
+
+  root->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnDisable"}));
+  g_log.clear();
+
+  // A component added to a hidden object waits for the object to show.
+  AddRecorder(child, "late");
+  EXPECT_TRUE(g_log.empty());
+  root->SetActive(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"c.OnEnable", "late.Awake", "late.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
+  Recorder* r = AddRecorder(CreateGameObject("a"), "a", true);
+  r->SetEnabled(false);
+  g_log.clear();
+  engine.RunFrames(2);
+  EXPECT_TRUE(g_log.empty());
+  r->SetEnabled(true);
+  engine.Frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(g_log.front(), "a.OnEnable");
+  EXPECT_EQ(g_log[1], "a.Start");
+}
+
+void BuildFirstScene() {
+  GameObject* keeper = CreateGameObject("keeper");
+  AddRecorder(keeper, "keeper");
+  DontDestroyOnLoad(keeper);
+  AddRecorder(CreateGameObject("local"), "local");
+}
+
+void BuildSecondScene() { AddRecorder(CreateGameObject("second"), "second"); }
+
+TEST_F(LifecycleTest, SceneLoadHappensAtTheEndOfTheFrameAndKeptObjectsSurvive) {
+  SceneManager::Register("First", BuildFirstScene);
+  SceneManager::Register("Second", BuildSecondScene);
+  engine.LoadSceneNow("First");
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "First");
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 0);
+  Ref<GameObject> keeper = FindGameObject("keeper");
+  Ref<GameObject> local = FindGameObject("local");
+  engine.Frame(Engine::kHeadlessFrame);
+  g_log.clear();
+
+  SceneManager::LoadScene("Second");
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "First") << "nothing changes before the frame ends";
+  EXPECT_TRUE(local);
+  engine.Frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+  EXPECT_FALSE(local);
+  ASSERT_TRUE(keeper);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"local.OnDisable", "local.OnDestroy", "second.Awake", "second.OnEnable"}));
+  EXPECT_NE(FindGameObject("second"), nullptr);
+  EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.0f);
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsRefusedWithALogLine) {
+  std::vector<std::string> lines;
+  auto old = Log::SetSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
+  SceneManager::LoadScene("Nowhere");
+  Log::SetSink(old);
+  engine.Frame(Engine::kHeadlessFrame);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Nowhere"), std::string::npos);
+}
+
+}  // namespace
