@@ -4,13 +4,16 @@ function(quillfen_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
-# quillfen_library(<name> DIR <folder> [DEPS <targets...>])
-# Builds every .cpp of <folder> and of its direct subfolders (relative to the repository root) into a
-# static library.
+# quillfen_library(<name> DIR <folder...> [DEPS <targets...>])
+# Builds every .cpp of each <folder> and of its direct subfolders (relative to the repository root) into
+# one static library.
 function(quillfen_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*.cpp
-       ${PROJECT_SOURCE_DIR}/${ARG_DIR}/*/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DIR;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIR})
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     # A folder with headers only (or not written yet) still links as a target.
     add_library(${name} INTERFACE)

@@ -3,7 +3,8 @@
 // `SavedState` is the game's static API over the store in use; `SaveStore` is one opened store.
 // Reads and writes hit an in-memory map at once; the keys written in a frame are committed to SQLite in
 // one transaction at the end of that frame (SavedStateSystem), and on pause, quit and destruction, so a
-// crash loses at most the frame in progress and never half of a frame.
+// crash loses at most the frame in progress and never half of a frame. Main thread only.
+// File layout, checksums, backup and recovery: docs/saved-state.md.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@ class SaveStore {
  public:
   // Opens or creates the store at `path` (parent folders are created). A damaged file falls back to
   // its backup, else both are moved aside and a fresh store starts; each case logs one line.
+  // Never null, never throws: when no file can be used the store lives in memory (logged).
   static std::unique_ptr<SaveStore> Open(const std::string& path);
   // A store that lives in memory only (tests, or when no file can be written).
   static std::unique_ptr<SaveStore> OpenInMemory();
@@ -36,13 +38,15 @@ class SaveStore {
   virtual bool HasKey(const std::string& key) const = 0;
 
   // Writes every key changed since the last commit in one transaction. No-op when nothing changed.
+  // A failed commit (disk full, file locked) is logged once and its keys stay dirty for the next one.
   virtual void Commit() = 0;
   virtual bool dirty() const = 0;
 };
 
 class SavedState {
  public:
-  // The store the static calls use (not owned). With none in use, they work on a memory-only store.
+  // The store the static calls use (not owned: call Use(nullptr) before destroying it). With none in
+  // use, they work on a process-wide memory-only store.
   static void Use(SaveStore* store);
   static SaveStore& store();
 

@@ -1,0 +1,84 @@
+#include "engine/store/map_save_store.h"
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+MapSaveStore::MapSaveStore(savefile::Rows rows, std::unique_ptr<savefile::Writer> writer, std::string where)
+    : writer_(std::move(writer)), where_(std::move(where)) {
+  entries_.reserve(rows.size());
+  for (auto& [key, value] : rows) entries_[key].value = std::move(value);
+}
+
+MapSaveStore::~MapSaveStore() { Commit(); }
+
+const SavedValue* MapSaveStore::Find(const std::string& key, SavedType type) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end() || it->second.value.type != type) return nullptr;
+  return &it->second.value;
+}
+
+int MapSaveStore::GetInt(const std::string& key, int defaultValue) const {
+  const SavedValue* v = Find(key, SavedType::Int);
+  return v ? v->i : defaultValue;
+}
+
+float MapSaveStore::GetFloat(const std::string& key, float defaultValue) const {
+  const SavedValue* v = Find(key, SavedType::Float);
+  return v ? v->f : defaultValue;
+}
+
+std::string MapSaveStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  const SavedValue* v = Find(key, SavedType::String);
+  return v ? v->s : defaultValue;
+}
+
+void MapSaveStore::SetInt(const std::string& key, int value) { Put(key, SavedValue::Int(value)); }
+void MapSaveStore::SetFloat(const std::string& key, float value) { Put(key, SavedValue::Float(value)); }
+void MapSaveStore::SetString(const std::string& key, const std::string& value) {
+  Put(key, SavedValue::String(value));
+}
+
+bool MapSaveStore::HasKey(const std::string& key) const { return entries_.count(key) != 0; }
+
+void MapSaveStore::Put(const std::string& key, SavedValue value) {
+  auto [it, added] = entries_.try_emplace(key);
+  Entry& e = it->second;
+  if (!added) {
+    // Games write the same value every frame; that must not cost a commit.
+    if (e.value.SameAs(value)) return;
+    if (e.value.type != value.type && !e.typeChangeLogged) {
+      Log::Warning("saved state: key '", key, "' held a ", SavedTypeName(e.value.type), ", now a ",
+                   SavedTypeName(value.type), "; the old value is replaced");
+      e.typeChangeLogged = true;
+    }
+  }
+  e.value = std::move(value);
+  if (!e.dirty) {
+    e.dirty = true;
+    dirtyKeys_.push_back(key);
+  }
+}
+
+void MapSaveStore::Commit() {
+  if (dirtyKeys_.empty()) return;
+  if (writer_) {
+    std::vector<savefile::RowRef> rows;
+    rows.reserve(dirtyKeys_.size());
+    for (const std::string& key : dirtyKeys_) rows.push_back({&key, &entries_.at(key).value});
+    std::string error;
+    if (!writer_->Write(rows, &error)) {
+      // The keys stay dirty: the next frame's commit tries them again.
+      if (!commitFailing_)
+        Log::Error("saved state: could not commit ", rows.size(), " keys to ", where_, " (", error,
+                   "); retrying at the next commit");
+      commitFailing_ = true;
+      return;
+    }
+    commitFailing_ = false;
+  }
+  for (const std::string& key : dirtyKeys_) entries_.at(key).dirty = false;
+  dirtyKeys_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// The SaveStore every Open returns (internal to engine/store): the in-memory map that reads and writes
+// hit, the keys changed since the last commit, and the writer that commits them (none: memory only).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/store/save_file.h"
+#include "engine/store/saved_state.h"
+#include "engine/store/saved_value.h"
+
+namespace engine {
+
+class MapSaveStore final : public SaveStore {
+ public:
+  // `where` names the store in log lines.
+  MapSaveStore(savefile::Rows rows, std::unique_ptr<savefile::Writer> writer, std::string where);
+  ~MapSaveStore() override;
+
+  int GetInt(const std::string& key, int defaultValue) const override;
+  float GetFloat(const std::string& key, float defaultValue) const override;
+  std::string GetString(const std::string& key, const std::string& defaultValue) const override;
+  void SetInt(const std::string& key, int value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  bool HasKey(const std::string& key) const override;
+
+  void Commit() override;
+  bool dirty() const override { return !dirtyKeys_.empty(); }
+
+ private:
+  struct Entry {
+    SavedValue value;
+    bool dirty = false;
+    bool typeChangeLogged = false;
+  };
+  const SavedValue* Find(const std::string& key, SavedType type) const;
+  void Put(const std::string& key, SavedValue value);
+
+  std::unordered_map<std::string, Entry> entries_;
+  std::vector<std::string> dirtyKeys_;  // in the order first written since the last commit
+  std::unique_ptr<savefile::Writer> writer_;
+  std::string where_;
+  bool commitFailing_ = false;  // the failure is logged once, until a commit succeeds again
+};
+
+}  // namespace engine
