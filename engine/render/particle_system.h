@@ -1,0 +1,56 @@
+// ParticleSystem: the state of a particle effect that the game sets and the renderer reads. The
+// renderer emits and simulates the particles themselves.
+//
+// Play() starts from time 0; the time runs with the scaled frame time while the component is on; a
+// system that does not loop stops once its time reaches `duration`. Play, Stop and Clear reach the
+// shown particle systems under this object too, as effects are built from several layers.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/math/color.h"
+
+namespace engine {
+
+enum class ParticleRenderMode {
+  Billboard,
+  Stretch,  // stretched along the velocity by lengthScale (beams, trails)
+};
+
+class ParticleSystem : public Behaviour<ParticleSystem> {
+ public:
+  float duration = 5.0f;  // seconds of one cycle
+  bool loop = true;
+  bool playOnAwake = true;  // plays whenever the object is shown
+  float startLifetime = 5.0f;
+  float startSize = 1.0f;
+  float startSpeed = 5.0f;
+  Color startColor = Color::white();
+  float emissionRate = 10.0f;  // particles per second
+  ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+  float lengthScale = 2.0f;
+
+  void Play(bool withChildren = true);
+  // Stops emitting; particles already out live their lifetime.
+  void Stop(bool withChildren = true);
+  // Removes the particles already out; the renderer notices by clearCount().
+  void Clear(bool withChildren = true);
+
+  bool isPlaying() const { return playing_; }
+  float time() const { return time_; }
+  uint32_t clearCount() const { return clearCount_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void PlaySelf();
+
+  bool playing_ = false;
+  float time_ = 0.0f;
+  uint32_t clearCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Image: a sprite drawn in the widget's rectangle, tinted by `color`; Filled images show only the part
+// `fillAmount` covers (HP and cooldown bars).
+#pragma once
+
+#include <string>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Behaviour<Image, Graphic> {
+ public:
+  std::string sprite;  // sprite name; empty draws a plain rectangle of `color`
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  // Horizontal: 0 fills from the left, 1 from the right; Vertical: 0 from the bottom, 1 from the top;
+  // Radial360: starts at 0 bottom, 1 right, 2 top, 3 left, and fills clockwise.
+  int fillOrigin = 0;
+
+  float fillAmount() const { return fillAmount_; }
+  // Clamped to 0..1; NaN reads as empty.
+  void SetFillAmount(float amount);
+
+ private:
+  float fillAmount_ = 1.0f;
+};
+
+}  // namespace engine
