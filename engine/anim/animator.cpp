@@ -19,19 +19,6 @@ const std::string& EmptyName() {
   return empty;
 }
 
-const char* TypeName(AnimatorParameterType t) {
-  switch (t) {
-    case AnimatorParameterType::Bool:
-      return "bool";
-    case AnimatorParameterType::Float:
-      return "float";
-    case AnimatorParameterType::Int:
-      return "int";
-    case AnimatorParameterType::Trigger:
-      return "trigger";
-  }
-  return "?";
-}
 }  // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) {

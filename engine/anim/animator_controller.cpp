@@ -24,4 +24,18 @@ LoadResult<std::shared_ptr<const AnimatorController>> AnimatorController::LoadFi
   return Parse(text.str(), path);
 }
 
+const char* TypeName(AnimatorParameterType t) {
+  switch (t) {
+    case AnimatorParameterType::Bool:
+      return "bool";
+    case AnimatorParameterType::Float:
+      return "float";
+    case AnimatorParameterType::Int:
+      return "int";
+    case AnimatorParameterType::Trigger:
+      return "trigger";
+  }
+  return "?";
+}
+
 }  // namespace engine

@@ -31,6 +31,8 @@
 namespace engine {
 
 enum class AnimatorParameterType { Bool, Float, Int, Trigger };
+// "bool", "float", "int" or "trigger", as the controller files spell them.
+const char* TypeName(AnimatorParameterType t);
 
 struct AnimatorParameter {
   std::string name;

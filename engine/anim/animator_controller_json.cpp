@@ -30,19 +30,6 @@ constexpr ModeName kModeNames[] = {
     {AnimatorParameterType::Int, "less", AnimatorConditionMode::Less, false},
 };
 
-const char* TypeName(AnimatorParameterType t) {
-  switch (t) {
-    case AnimatorParameterType::Bool:
-      return "bool";
-    case AnimatorParameterType::Float:
-      return "float";
-    case AnimatorParameterType::Int:
-      return "int";
-    case AnimatorParameterType::Trigger:
-      return "trigger";
-  }
-  return "?";
-}
 }  // namespace
 
 class AnimatorControllerReader {

@@ -139,19 +139,25 @@ void Scheduler::StopAll() {
 }
 
 void Scheduler::ResumeAfterFixedStep(double now) {
-  ++phase_;
-  now_ = now;
-  const unsigned long long phase = phase_;
-  const size_t count = tasks_.size();
-  for (size_t i = 0; i < count; ++i) {
-    auto t = tasks_[i];
-    if (t->stopped || t->finished || t->running) continue;
-    if (t->wait.kind == WaitState::Kind::FixedStep && t->wait.setInPhase < phase) Run(t);
-  }
-  Compact();
+  ResumeReady(now, [](const WaitState& w) { return w.kind == WaitState::Kind::FixedStep; });
 }
 
 void Scheduler::ResumeAfterUpdate(double now) {
+  ResumeReady(now, [now](const WaitState& w) {
+    switch (w.kind) {
+      case WaitState::Kind::Frame: return true;
+      case WaitState::Kind::Seconds: return now + 1e-6 >= w.resumeAtTime;
+      case WaitState::Kind::Until: return w.predicate();
+      case WaitState::Kind::While: return !w.predicate();
+      default: return false;
+    }
+  });
+}
+
+// One resume point: every task whose wait began before this point and is now over runs once. Tasks
+// started while resuming wait for the next point.
+template <class Ready>
+void Scheduler::ResumeReady(double now, Ready ready) {
   ++phase_;
   now_ = now;
   const unsigned long long phase = phase_;
@@ -159,15 +165,7 @@ void Scheduler::ResumeAfterUpdate(double now) {
   for (size_t i = 0; i < count; ++i) {
     auto t = tasks_[i];
     if (t->stopped || t->finished || t->running || t->wait.setInPhase >= phase) continue;
-    bool ready = false;
-    switch (t->wait.kind) {
-      case WaitState::Kind::Frame: ready = true; break;
-      case WaitState::Kind::Seconds: ready = now + 1e-6 >= t->wait.resumeAtTime; break;
-      case WaitState::Kind::Until: ready = t->wait.predicate(); break;
-      case WaitState::Kind::While: ready = !t->wait.predicate(); break;
-      default: break;
-    }
-    if (ready) Run(t);
+    if (ready(t->wait)) Run(t);
   }
   Compact();
 }

@@ -64,6 +64,8 @@ class Scheduler {
   void Run(const std::shared_ptr<coro_detail::Task>& task);
   void Stop(coro_detail::Task& task);
   void Compact();
+  template <class Ready>
+  void ResumeReady(double now, Ready ready);
 
   std::vector<std::shared_ptr<coro_detail::Task>> tasks_;
   unsigned long long phase_ = 1;
