@@ -1,0 +1,354 @@
+// The contact half of a physics step: find touching pairs, push dynamic bodies out, compare with the
+// pairs of the last step and dispatch the callbacks.
+#include <algorithm>
+#include <cassert>
+#include <optional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_world_internal.h"
+
+namespace engine::physics_detail {
+
+namespace {
+
+// Touching collision pairs stay touching while this close, so a body resting against a wall after
+// push-out does not flicker in and out of contact.
+constexpr float kContactSlop = 1e-3f;
+constexpr int kPushPasses = 2;
+
+bool IsDynamic(const Rigidbody* rb) { return rb && !rb->isKinematic && Access::id(*rb) != 0; }
+
+// Which rule a pair follows; false when it never reports.
+bool Classify(const ColliderEntry& a, const ColliderEntry& b, PairKind& kind) {
+  if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // parts of one body
+  if (a.isTrigger || b.isTrigger) {
+    kind = PairKind::Trigger;
+    return a.bodyId != 0 || b.bodyId != 0;
+  }
+  kind = PairKind::Collision;
+  return a.bodyDynamic || b.bodyDynamic;
+}
+
+bool WasTouching(const State& s, uint64_t a, uint64_t b, PairKind kind) {
+  auto it = std::lower_bound(s.pairs.begin(), s.pairs.end(), std::pair{a, b},
+                             [](const Pair& p, const std::pair<uint64_t, uint64_t>& k) {
+                               return p.a != k.first ? p.a < k.first : p.b < k.second;
+                             });
+  return it != s.pairs.end() && it->a == a && it->b == b && it->kind == kind;
+}
+
+// The axis along which the colliders' centres spread most: an arena is flat, so one axis prunes little.
+int SweepAxis(const State& s) {
+  Vector3 sum, sumSq;
+  for (const ColliderEntry& e : s.colliders) {
+    Vector3 c = (e.shape.aabb.lo + e.shape.aabb.hi) * 0.5f;
+    sum += c;
+    sumSq += Vector3::Scale(c, c);
+  }
+  float n = static_cast<float>(std::max<size_t>(s.colliders.size(), 1));
+  Vector3 spread = sumSq / n - Vector3::Scale(sum / n, sum / n);
+  return spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
+}
+
+// Sweep and prune over the bounds grown by the slop: the pairs whose bounds meet, lower index first,
+// in index order (which is registration order).
+void FindCandidates(State& s) {
+  auto& cs = s.colliders;
+  const Vector3 slop{kContactSlop, kContactSlop, kContactSlop};
+  const int axis = SweepAxis(s);
+  if (s.sweep.size() != cs.size() || axis != s.sweepAxis) {
+    s.sweep.resize(cs.size());
+    for (uint32_t i = 0; i < cs.size(); ++i) s.sweep[i].index = i;
+    s.sweepAxis = axis;
+  }
+  for (State::SweepItem& item : s.sweep) {
+    const Aabb& box = cs[item.index].shape.aabb;
+    item.box = {box.lo - slop, box.hi + slop};
+    item.lo = item.box.lo[axis];
+    item.hi = item.box.hi[axis];
+  }
+  // Insertion sort: the order of the last step is nearly right.
+  for (size_t k = 1; k < s.sweep.size(); ++k) {
+    State::SweepItem item = s.sweep[k];
+    size_t l = k;
+    for (; l > 0 && s.sweep[l - 1].lo > item.lo; --l) s.sweep[l] = s.sweep[l - 1];
+    s.sweep[l] = item;
+  }
+
+  s.candidates.clear();
+  const size_t n = s.sweep.size();
+  for (size_t k = 0; k < n; ++k) {
+    const State::SweepItem& first = s.sweep[k];
+    const ColliderEntry& ef = cs[first.index];
+    if (ef.is2D || !ef.live) continue;
+    for (size_t l = k + 1; l < n; ++l) {
+      const State::SweepItem& second = s.sweep[l];
+      if (second.lo > first.hi) break;
+      if (!second.box.Overlaps(first.box)) continue;
+      const ColliderEntry& es = cs[second.index];
+      if (es.is2D || !es.live) continue;
+      s.candidates.emplace_back(std::min(first.index, second.index), std::max(first.index, second.index));
+    }
+  }
+  std::sort(s.candidates.begin(), s.candidates.end());
+}
+
+void FindPairs(State& s) {
+  FindCandidates(s);
+  s.found.clear();
+  for (auto [ia, ib] : s.candidates) {
+    const ColliderEntry& a = s.colliders[ia];
+    const ColliderEntry& b = s.colliders[ib];
+    PairKind kind;
+    if (!Classify(a, b, kind) || IsIgnored(s, a, b)) continue;
+    Contact contact;
+    bool trigger = kind == PairKind::Trigger;
+    if (!FindContact(a.shape, b.shape, trigger ? 0.0f : kContactSlop, contact, !trigger)) continue;
+    // Triggers need a real overlap; a collision pair starts on contact and lasts while within the slop.
+    if (contact.depth <= 0.0f && (trigger || !WasTouching(s, a.id, b.id, kind))) continue;
+
+    Pair& p = s.found.emplace_back();
+    p.a = a.id;
+    p.b = b.id;
+    p.kind = kind;
+    p.ia = ia;
+    p.ib = ib;
+    p.contact = contact;
+    if (!trigger) {
+      if (const Rigidbody* ra = a.body.get()) p.velocityA = ra->velocity;
+      if (const Rigidbody* rb = b.body.get()) p.velocityB = rb->velocity;
+    }
+  }
+}
+
+void MoveBody(State& s, Rigidbody& rb, Vector3 delta) {
+  delta = WithoutFrozen(delta, rb.constraints);
+  if (delta == Vector3::zero()) return;
+  Transform* tr = rb.transform();
+  tr->SetPosition(tr->position() + delta);
+  const uint64_t bodyId = rb.GetInstanceID();
+  const size_t count = s.colliders.size();
+  for (size_t i = 0; i < count; ++i) {
+    ColliderEntry& e = s.colliders[i];
+    if (e.bodyId != bodyId) continue;
+    e.shape.Translate(delta);
+    s.bounds.Set(i, e.shape.aabb, e.is2D ? 0u : 1u << e.layer, e.is2D ? 1u << e.layer : 0u);
+  }
+}
+
+// Dynamic bodies leave static and kinematic colliders along the contact normal and lose the velocity
+// into the surface (no bounce). Two dynamic bodies share the way out by mass and meet inelastically.
+// A body pushed by several contacts gets a second pass, since one push may have moved it into another.
+void PushApart(State& s) {
+  s.pushed.clear();
+  bool pushedTwice = false;
+  auto note = [&](Rigidbody* rb) {
+    if (std::find(s.pushed.begin(), s.pushed.end(), rb) != s.pushed.end()) pushedTwice = true;
+    s.pushed.push_back(rb);
+  };
+  for (int pass = 0; pass < kPushPasses; ++pass) {
+    if (pass > 0 && !pushedTwice) break;
+    for (Pair& p : s.found) {
+      if (p.kind != PairKind::Collision) continue;
+      ColliderEntry& ea = s.colliders[p.ia];
+      ColliderEntry& eb = s.colliders[p.ib];
+      Contact c = p.contact;
+      if (pass > 0 && !FindContact(ea.shape, eb.shape, 0.0f, c, false)) continue;
+      if (c.depth <= 0.0f) continue;
+      Rigidbody* ra = ea.body.get();
+      Rigidbody* rb = eb.body.get();
+      bool dynA = IsDynamic(ra), dynB = IsDynamic(rb);
+      const Vector3 n = c.normal;
+      if (dynA && dynB) {
+        float ma = std::max(ra->mass, 1e-7f), mb = std::max(rb->mass, 1e-7f);
+        MoveBody(s, *ra, n * (c.depth * mb / (ma + mb)));
+        MoveBody(s, *rb, -n * (c.depth * ma / (ma + mb)));
+        float closing = Vector3::Dot(ra->velocity - rb->velocity, n);
+        if (closing < 0.0f) {
+          float j = -closing / (1.0f / ma + 1.0f / mb);
+          ra->velocity = WithoutFrozen(ra->velocity + n * (j / ma), ra->constraints);
+          rb->velocity = WithoutFrozen(rb->velocity - n * (j / mb), rb->constraints);
+        }
+        if (pass == 0) note(ra), note(rb);
+      } else if (dynA) {
+        MoveBody(s, *ra, n * c.depth);
+        float into = Vector3::Dot(ra->velocity, n);
+        if (into < 0.0f) ra->velocity -= n * into;
+        if (pass == 0) note(ra);
+      } else if (dynB) {
+        MoveBody(s, *rb, -n * c.depth);
+        float into = Vector3::Dot(rb->velocity, n);
+        if (into > 0.0f) rb->velocity -= n * into;
+        if (pass == 0) note(rb);
+      }
+    }
+  }
+}
+
+// Events point at pair records: the new ones in State::pairs, the departed ones in State::found, where
+// the comparison leaves the pairs of the last step until the next search.
+void PushEvent(State& s, EventKind kind, size_t pair) {
+  s.events.push_back({kind, static_cast<uint32_t>(pair)});
+}
+
+void Depart(State& s, size_t index) {
+  const Pair& old = s.found[index];
+  if (old.kind == PairKind::Trigger && old.announced && IsLive(old.ca.get()) && IsLive(old.cb.get()))
+    PushEvent(s, EventKind::TriggerExit, index);
+}
+
+void Arrive(State& s, size_t index) {
+  Pair& p = s.pairs[index];
+  p.ca = s.colliders[p.ia].ref;
+  p.cb = s.colliders[p.ib].ref;
+  PushEvent(s, p.kind == PairKind::Trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, index);
+}
+
+// Both lists are sorted by key, so one merge finds what began, lasted and ended.
+void Compare(State& s) {
+  s.events.clear();
+  s.pairs.swap(s.found);
+  const auto& old = s.found;
+  auto& now = s.pairs;
+  size_t i = 0, j = 0;
+  while (i < old.size() || j < now.size()) {
+    if (j == now.size() || (i < old.size() && old[i].KeyLess(now[j]))) {
+      Depart(s, i++);
+    } else if (i == old.size() || now[j].KeyLess(old[i])) {
+      Arrive(s, j++);
+    } else if (old[i].kind != now[j].kind) {
+      Depart(s, i++);
+      Arrive(s, j++);
+    } else {
+      Pair& o = s.found[i++];
+      Pair& p = now[j];
+      p.ca = std::move(o.ca);
+      p.cb = std::move(o.cb);
+      p.announced = o.announced;
+      if (p.kind == PairKind::Trigger) PushEvent(s, EventKind::TriggerStay, j);
+      ++j;
+    }
+  }
+}
+
+// --- Dispatch ---------------------------------------------------------------------------------------
+
+// The collider's entry, trying the index it had when the pair was found first.
+ColliderEntry* EntryOf(State& s, uint64_t id, uint32_t hint) {
+  if (hint < s.colliders.size() && s.colliders[hint].id == id) return &s.colliders[hint];
+  return FindEntry(s, id);
+}
+
+Rigidbody* BodyOf(State& s, Collider& c, uint32_t hint) {
+  if (ColliderEntry* e = EntryOf(s, Access::id(c), hint)) return e->body.get();
+  return c.attachedRigidbody();
+}
+
+struct Delivery {
+  State& s;
+  EventKind kind;
+  const Pair& pair;
+  Collider* a;
+  Collider* b;
+
+  // Callbacks may hide, disable or destroy either side; the rest of the event is then dropped. An exit
+  // is still told after its collider left the world.
+  bool StillValid() const {
+    if (!IsLive(a) || !IsLive(b)) return false;
+    if (kind == EventKind::TriggerExit) return true;
+    return Access::id(*a) == pair.a && Access::id(*b) == pair.b;
+  }
+
+  Collision MakeCollision(Collider& self, Collider& other, bool selfIsA) const {
+    Collision collision;
+    collision.collider = &other;
+    collision.rigidbody = BodyOf(s, other, selfIsA ? pair.ib : pair.ia);
+    collision.gameObject = other.gameObject();
+    collision.transform = other.transform();
+    collision.relativeVelocity = selfIsA ? pair.velocityA - pair.velocityB : pair.velocityB - pair.velocityA;
+    ContactPoint cp;
+    cp.point = pair.contact.point;
+    cp.normal = selfIsA ? pair.contact.normal : -pair.contact.normal;
+    cp.separation = -pair.contact.depth;
+    cp.thisCollider = &self;
+    cp.otherCollider = &other;
+    collision.contacts.push_back(cp);
+    return collision;
+  }
+
+  bool ToObject(GameObject* go, Collider& self, Collider& other, bool selfIsA) {
+    if (!go || !go->activeInHierarchy() || go->isDestroyed()) return true;
+    // Callbacks may add components: call over a snapshot. The transform has no contact hooks.
+    size_t first = s.receivers.size();
+    for (auto& c : go->components())
+      if (c.get() != go->transform()) s.receivers.push_back(c.get());
+    size_t last = s.receivers.size();
+    std::optional<Collision> collision;
+    if (kind == EventKind::CollisionEnter) collision = MakeCollision(self, other, selfIsA);
+    // Valid on entry (checked before the first delivery and after every callback since).
+    bool ok = true;
+    for (size_t k = first; k < last; ++k) {
+      Component* c = s.receivers[k];
+      switch (kind) {
+        case EventKind::TriggerEnter: c->OnTriggerEnter(other); break;
+        case EventKind::TriggerStay: c->OnTriggerStay(other); break;
+        case EventKind::TriggerExit: c->OnTriggerExit(other); break;
+        case EventKind::CollisionEnter: c->OnCollisionEnter(*collision); break;
+      }
+      if (!StillValid()) {
+        ok = false;
+        break;
+      }
+      if (!go->activeInHierarchy() || go->isDestroyed()) break;
+    }
+    s.receivers.resize(first);
+    return ok;
+  }
+
+  bool ToSide(Collider& self, Collider& other, bool selfIsA) {
+    GameObject* own = self.gameObject();
+    Rigidbody* body = BodyOf(s, self, selfIsA ? pair.ia : pair.ib);
+    GameObject* bodyObject = body ? body->gameObject() : nullptr;
+    if (!ToObject(own, self, other, selfIsA)) return false;
+    if (bodyObject && bodyObject != own && !ToObject(bodyObject, self, other, selfIsA)) return false;
+    return true;
+  }
+
+  // False when the event was dropped before anyone heard it.
+  bool Run() {
+    if (!StillValid()) return false;
+    if (ToSide(*a, *b, true)) ToSide(*b, *a, false);
+    return true;
+  }
+};
+
+void Dispatch(State& s) {
+  // Callbacks never re-enter the step, but they may register colliders; work on our own list.
+  std::vector<Event> events;
+  events.swap(s.events);
+  for (const Event& e : events) {
+    bool departed = e.kind == EventKind::TriggerExit;
+    Pair& pair = departed ? s.found[e.pair] : s.pairs[e.pair];
+    Collider* a = pair.ca.get();
+    Collider* b = pair.cb.get();
+    if (!a || !b) continue;
+    bool heard = Delivery{s, e.kind, pair, a, b}.Run();
+    if (!heard && !departed) pair.announced = false;
+  }
+  events.clear();
+  if (s.events.empty()) s.events.swap(events);
+}
+
+}  // namespace
+
+void StepContacts(State& s) {
+  SyncShapes(s);
+  FindPairs(s);
+  PushApart(s);
+  Compare(s);
+  Dispatch(s);
+}
+
+}  // namespace engine::physics_detail
