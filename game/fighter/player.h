@@ -1,0 +1,304 @@
+// Player: the fighter. A large record of public state that the match controller, the bot, hit detection
+// and animation events write directly, and that the fighter's own frame and physics steps consume.
+//
+// Files by concern: player_setup.cpp (start-up), player_display.cpp (HP and energy bars),
+// player_buttons.cpp (the ten on-screen buttons).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_curve.h"
+#include "engine/core/component.h"
+#include "engine/core/math/vector.h"
+#include "engine/core/object.h"
+#include "engine/coro/scheduler.h"
+#include "engine/coro/sequence.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class Image;
+class Rigidbody;
+class Slider;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class AI;
+class FollowPlayer;
+class ProjectileMover;
+
+class Player : public engine::Behaviour<Player> {
+ public:
+  // One fire projectile kind of `bombList`.
+  struct projectile {
+    std::string name;
+    engine::Ref<engine::GameObject> bombPrefab;
+    engine::Ref<engine::GameObject> muzzleflare;
+    float min = 0.0f;  // launch force range
+    float max = 0.0f;
+    bool rapidFire = false;
+    float rapidFireCooldown = 0.0f;
+    bool shotgunBehavior = false;
+    int shotgunPellets = 0;
+    engine::Ref<engine::GameObject> shellPrefab;
+    bool hasShells = false;
+  };
+
+  // --- Identity and links ------------------------------------------------------------------------
+  int id = 0;  // 0 for the user's fighter, 1 for the opponent (written by the match controller)
+  bool isMainPlayer = false;
+  int idSkill = 0;  // template: this character's entry in GameManager::listSkill
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Rigidbody> rig;
+  engine::Ref<AI> ai;  // the bot on this object, if any
+  bool isAI = false;
+  engine::Ref<engine::GameObject> skinGO;  // template: the visible model
+  engine::Ref<FollowPlayer> followPlayer;
+  engine::Ref<engine::GameObject> camera;  // the fight camera's object
+  engine::Ref<engine::GameObject> target;  // the other fighter's root
+  engine::Ref<Player> enemy;
+
+  // --- Movement and facing -----------------------------------------------------------------------
+  float speedMove = 30.0f;
+  bool isMoveForward = false;
+  bool isMoveBack = false;
+  bool isMoveUp = false;
+  bool isMoveDown = false;
+  float firstLocalEulerAngleChar = -1.0f;
+  float firstLocalEulerAngleCube = -1.0f;
+  int direction = 0;  // +1 while the enemy stands at greater x, else -1
+
+  // --- Reaction flags: raised by hits, consumed by the next frame step ----------------------------
+  bool isHandleDamageAttackNormal = false;
+  bool isHandleDamageAttackStun = false;
+  bool isHandleDamageSkillNormal = false;
+  bool isHandleDamageSkillStun = false;
+  bool isHandleDamageSubAttack = false;
+  bool isHandleGuardAttackNormal = false;
+  bool isHandleGuardAttackStun = false;
+  bool isHandleGuardSkillNormal = false;
+  bool isHandleGuardSkillStun = false;
+
+  // --- Attack state, look-ups and stats ----------------------------------------------------------
+  bool isStunAttack = false;
+  engine::AnimationCurve curveRush;  // template: blends a rush velocity towards standstill over 0..1
+  bool isCanControlMove = true;
+  engine::Ref<engine::GameObject> bodyBox;
+  engine::Ref<engine::Transform> myTransform;
+  int level = 0;
+  int cp = 0;
+  int hp = 0;
+  int maxHP = 0;
+  int energy = 0;
+  int maxEnergy = 0;
+  int maxEnergyDefault = 0;
+  int maxEnergyPowerUp = 0;
+  int damage = 0;  // already scaled at start-up
+  int defense = 0;
+  int magic = 0;                     // already scaled at start-up
+  float damageReductionRate = 0.0f;  // percent of incoming damage ignored
+
+  // --- Panel widgets, enemy and effect scales ----------------------------------------------------
+  engine::Ref<engine::Slider> hpBar;
+  engine::Ref<engine::Slider> subHPBar;  // the lagging damage bar behind hpBar
+  engine::Ref<engine::Text> hpText;
+  engine::Ref<engine::Slider> energyBar;
+  engine::Ref<engine::Text> energyText;
+  engine::Ref<Player> enemyScript;  // the other fighter; every read of the opponent goes through it
+  engine::Vector3 localScaleMagicFlashRight;
+  engine::Vector3 localScaleMagicFlashLeft;
+  engine::Vector3 localScaleEnergyEffectRight;
+  engine::Vector3 localScaleEnergyEffectLeft;
+  engine::Vector3 localScaleLaserRight;
+  engine::Vector3 localScaleLaserLeft;
+  engine::Vector3 localScaleDustRight;
+  engine::Vector3 localScaleDustLeft;
+
+  // --- Hit animation counters and rush lock ------------------------------------------------------
+  int countDamage = 0;
+  int countDamageSkill = 0;
+  float timeDisableRush = 0.0f;
+  bool isDisableRush = false;
+
+  // --- Press interface, cooldowns and action state -----------------------------------------------
+  bool isPressAttackDown = false;
+  bool isPressGuardDown = false;
+  bool isPressGuardUp = false;
+  bool isPressGrabDown = false;
+  bool isPressFireDown = false;
+  bool isDisableFire = true;
+  float timeDisableFire = 0.0f;
+  float maxTimeDisableFire = 2.0f;
+  bool isPressFlashDown = false;
+  bool isDisableFlash = true;
+  bool isPressSkillDown = false;
+  bool isDisableSkill = true;
+  float timeDisableSkill = 0.0f;
+  float maxTimeDisableSkill = 4.0f;
+  bool isPressUltimateDown = false;
+  bool isDisableUltimate = true;
+  float timeDisableUltimate = 0.0f;
+  float maxTimeDisableUltimate = 6.0f;
+  bool isPressDashDown = false;
+  bool isDisableDash = true;
+  float timeDisableDash = 0.0f;
+  float maxTimeDisableDash = 4.0f;
+  bool isPressPowerUpDown = false;
+  bool isDisablePowerUp = true;
+  float timeDisablePowerUp = 0.0f;
+  float maxTimeDisablePowerUp = 20.0f;
+  bool isActivePowerUp = false;
+  bool onceTimeActivePowerUp1 = false;
+  bool onceTimeActivePowerUp2 = false;
+  float timeActivePowerUp = 0.0f;
+  bool isPressChargeDown = false;
+  bool isPressChargeUp = false;
+  bool onceTimeJoystickUp = false;
+  bool isDeath = false;
+  bool onceTimeDeath = true;
+  bool isDelayButton = false;
+  float timeDelayButton = 0.0f;
+  engine::SequenceHandle subHPCoroutine;
+  float timeSubHP = 0.0f;
+  bool isStopTime = false;  // frozen by the other fighter's cinematic
+  bool onceTimeStopTime1 = false;
+  bool onceTimeStopTime2 = false;
+  engine::SequenceHandle dashCoroutine;
+  engine::SequenceHandle flashCoroutine;
+  bool isPressDash = false;
+  bool isPressFlash = false;
+  bool isGuarding = false;
+  int countAttack = 0;
+  bool isReadyAttack = false;
+  int maxCountAttack = 4;
+  bool isPowerUp = false;
+  bool isAttackSub = false;
+  bool onceTimeSubAttack = false;
+  int countComboAttack = 0;
+  bool isGrabing = false;
+  engine::SequenceHandle stopChargingCoroutine;
+  bool isCharging = false;
+  bool isUltimating = false;
+  float timeUltimate = 0.0f;
+  bool isHandleDamageUltimate = false;
+  float timeHandleDamageUltimate = 99.0f;
+  bool onceTimeDamageUltimate = false;
+  engine::SequenceHandle chargeCoroutine;
+  bool isPowerUping = false;
+  engine::SequenceHandle powerUpCoroutine;
+  float maxTimeDamage = 0.12f;
+  float forceDamage = 60.0f;
+  engine::SequenceHandle cStun;
+  float maxTimeStunDamage = 0.12f;
+  float forceStunDamage = 80.0f;
+  engine::SequenceHandle cRush;
+  float maxTimeRush1 = 0.12f;
+  float forceRush1 = 80.0f;
+  float maxTimeRush2 = 0.12f;
+  float forceRush2 = 60.0f;
+  float maxTimeRush3 = 0.12f;
+  float forceRush3 = 40.0f;
+  float maxTimeRush4 = 0.12f;
+  float forceRush4 = 20.0f;
+  float maxTimeRush5 = 0.08f;
+  float forceRush5 = 45.0f;
+  float maxTimeRush6 = 0.12f;
+  float forceRush6 = 20.0f;
+  float maxTimeRush7 = 0.12f;
+  float forceRush7 = 140.0f;
+  bool isFollowEnemy = false;  // carried along by the enemy's rush
+  float timeDamageNormal = 0.0f;
+  float timeDamageStun = 0.0f;
+  engine::Ref<engine::Image> imageHandle;  // cooldown image of the button last updated
+  bool onceTimeDisableDash1 = true;
+  bool onceTimeDisableDash21 = true;
+  bool onceTimeDisableDash22 = true;
+  bool onceTimeDisableFlash1 = true;
+  bool onceTimeDisableFlash2 = true;
+  bool onceTimeDisablePowerUp1 = true;
+  bool onceTimeDisablePowerUp21 = true;
+  bool onceTimeDisablePowerUp22 = true;
+  bool onceTimeDisableFire1 = true;
+  bool onceTimeDisableFire21 = true;
+  bool onceTimeDisableFire22 = true;
+  bool onceTimeDisableSkill1 = true;
+  bool onceTimeDisableSkill21 = true;
+  bool onceTimeDisableSkill22 = true;
+  bool onceTimeDisableUltimate1 = true;
+  bool onceTimeDisableUltimate21 = true;
+  bool onceTimeDisableUltimate22 = true;
+  float timeCharging = 0.0f;
+  engine::Ref<ProjectileMover> skillEnemy;  // the enemy's skill projectile caught in this beam
+  float timeHandleSkillEnemy = 0.0f;
+  engine::Vector2 directionMove;  // joystick direction, components in -1..1; the bot writes it too
+  bool onceTimeMove = false;
+  bool isRush = false;
+  bool isStun = false;
+  engine::Vector3 directionStun;  // a stun knock-back pushes along the opposite of this
+  bool isDamageNormal = false;
+  bool isDamageStun = false;
+  int countAttackFlash = 0;
+  bool isFlash = false;
+  bool isForceToFlash = false;
+  bool isDash = false;
+  bool isForceToDash = false;
+  bool isDasing = false;
+  bool isGrab = false;
+  engine::Ref<engine::Transform> spawnLocator;             // template
+  engine::Ref<engine::Transform> spawnLocatorMuzzleFlare;  // template
+  std::vector<projectile> bombList;                        // template
+  int bombType = 0;                                        // template: the kind fire uses
+  bool Torque = false;                                     // template: spin the bombs
+  float Tor_min = 0.0f;
+  float Tor_max = 0.0f;
+  bool isAttacking = false;
+  bool onceTimeEventGuard = true;
+  bool isSkilling = false;
+
+  // Links, stats, bars, labels and (on the user's fighter) the buttons; see player_setup.cpp.
+  void Start() override;
+
+  // Sets HP (never below 0; never below 1 in Training), refreshes the bar and restarts the lagging bar.
+  void UpdateHP(int value);
+  // Sets energy as given (callers keep it in range) and refreshes the bar.
+  void UpdateEnergy(int value);
+  // The lagging damage bar: waits 2 s of physics time without a hit, then slides to the HP bar.
+  engine::Sequence HandleSubHPBar();
+
+  // On-screen button handlers, wired to pointer-down / pointer-up of the user's buttons.
+  void ButtonPressAttackDown();
+  void ButtonPressAttackUp();
+  void ButtonPressGuardDown();
+  void ButtonPressGuardUp();
+  void ButtonPressChargeDown();
+  void ButtonPressChargeUp();
+  void ButtonPressDashDown();
+  void ButtonPressDashUp();
+  void ButtonPressFlashDown();
+  void ButtonPressFlashUp();
+  void ButtonPressPowerUpDown();
+  void ButtonPressPowerUpUp();
+  void ButtonPressFireDown();
+  void ButtonPressFireUp();
+  void ButtonPressSkillDown();
+  void ButtonPressSkillUp();
+  void ButtonPressUltimateDown();
+  void ButtonPressUltimateUp();
+  void ButtonPressGrabDown();
+  void ButtonPressGrabUp();
+
+ private:
+  void FindLinks();
+  void StoreEffectScales();
+  void SetUpOfflineStats();
+  void ScaleStats();
+  void WireButtons();
+  // hpText and hpBar from hp / maxHP.
+  void ShowHP();
+};
+
+}  // namespace game

@@ -1,0 +1,149 @@
+// GameManager: the controller of a fight scene. Places the arena, spawns the user's fighter and the
+// opponent from the hand-over keys, links cameras and labels, and runs the round: "READY!" / "START!",
+// the fight, the end of the round. A match is best of three; each round is a fresh load of the scene and
+// the score lives in the saved state. It also holds the scene objects the fighters, bot and camera use.
+//
+// Files by concern: game_manager_setup.cpp (arena and fighters), game_manager_flow.cpp (state machine,
+// count-in, score, end of round), game_manager_transitions.cpp (fades, time scale).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/vector.h"
+#include "engine/core/object.h"
+#include "engine/coro/scheduler.h"
+#include "engine/coro/sequence.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Joystick;
+class Material;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class CameraFollow;
+class FollowPlayer;
+class Player;
+
+enum class StatusGame { Nothing = 0, SearchingForPlayer = 1, Start = 2, Playing = 3, End = 4 };
+enum class StatusNetwork { Offline = 0, Online = 1 };
+
+class GameManager : public engine::Behaviour<GameManager> {
+ public:
+  // The live controller of the running fight scene, or null.
+  static GameManager* Instance;
+
+  engine::Ref<CameraFollow> cameraFollow;
+  engine::Ref<engine::GameObject> mainCanvas;      // holds "Button_Pause" and "Popup_Setting"
+  engine::Ref<Player> mainPlayer;                  // set by that fighter's own start-up
+  engine::Ref<Player> player1;                     // the user's fighter
+  engine::Ref<Player> player2;                     // the opponent
+  engine::Ref<engine::Transform> positionPlayer1;  // spawn pose and scale of each fighter
+  engine::Ref<engine::Transform> positionPlayer2;
+  engine::Ref<FollowPlayer> followPlayer1;
+  engine::Ref<FollowPlayer> followPlayer2;
+  engine::Ref<engine::Joystick> moveJoystick;
+  // The ten action buttons; each object carries an engine::PointerEvents.
+  engine::Ref<engine::GameObject> attackButton;
+  engine::Ref<engine::GameObject> guardButton;
+  engine::Ref<engine::GameObject> chargeButton;
+  engine::Ref<engine::GameObject> dashButton;
+  engine::Ref<engine::GameObject> flashButton;
+  engine::Ref<engine::GameObject> powerUpButton;
+  engine::Ref<engine::GameObject> fireButton;
+  engine::Ref<engine::GameObject> skillButton;
+  engine::Ref<engine::GameObject> ultimateButton;
+  engine::Ref<engine::GameObject> grabButton;
+  // Each side's panel: portrait, level, name, CP, HP and energy bars, and "Score" with the round marks.
+  engine::Ref<engine::GameObject> player1UI;
+  engine::Ref<engine::GameObject> player2UI;
+  std::vector<engine::Ref<engine::GameObject>> listCharacter;   // fighter templates by character id
+  std::vector<std::string> listAvatar;                          // portrait sprites by character id
+  engine::Color greenColor;                                     // improved values on the result panel
+  std::vector<engine::Ref<engine::Transform>> listPositionMap;  // arena markers by "IDMap"
+  engine::Ref<engine::Transform> mapTransform;                  // the arena, moved to its marker
+  StatusNetwork statusNetwork = StatusNetwork::Offline;         // scene value
+  StatusGame statusGame = StatusGame::Start;
+  engine::Ref<engine::GameObject> mapGameplay;  // has "Top", "Left", "Right"
+  std::shared_ptr<engine::Material> mapMaterial;
+  engine::Ref<engine::GameObject> hitNormalGO;
+  engine::Ref<engine::GameObject> hitStunGO;
+  engine::Ref<engine::GameObject> flashGO;
+  engine::Ref<engine::GameObject> guardGO;
+  engine::Color mapDefaultColor;
+  std::vector<engine::Ref<engine::GameObject>> listSkill;
+  engine::Ref<engine::GameObject> explosionEffect;
+  engine::Ref<engine::Text> statusNetworkText;  // its parent is the status banner
+  engine::Ref<engine::Text> timeSearchingText;  // round label offline; its parent is shown and hidden
+  engine::Ref<engine::Text> statusEndGameText;  // its parent is the end-of-round banner
+  engine::Ref<engine::GameObject> winUI;
+  engine::Ref<engine::GameObject> loseUI;
+  float timeSearching = 0.0f;
+  bool onceTime = true;                      // lets the count-in start once
+  engine::Ref<engine::Image> bgTranstation;  // fade overlay; the image is enabled only while a fade runs
+  bool isWin = false;                        // the user won this round; set by the dying fighter
+  int round = 1;
+  bool isEndGame = false;  // the match is decided
+  // The realtime service's view of this component; it gets its type with the online work.
+  engine::Ref<engine::Component> networkView;
+  engine::Vector3 centerAttackBoxDefault{-2.579773e-7f, 3.318201e-10f, 0.04724061f};
+  engine::Vector3 sizeAttackBoxDefault{1.0f, 1.0f, 1.0f};
+  engine::Vector3 centerAttackBoxSubAttack{-2.866462e-7f, 1.63533e-8f, 2.328055f};
+  engine::Vector3 sizeAttackBoxSubAttack{1.0f, 1.0f, 5.561628f};
+  bool onceTimeEndGame = true;  // lets the end-of-round sequence start once
+  // Result panel state.
+  int expReceive = 0;
+  int expOriginal = 0;
+  engine::Ref<engine::GameObject> handle;
+  int oldCP = 0;
+  bool isLevelUp = false;
+  int oldLevel = 0;
+
+  // Becomes Instance; offline, places the arena and spawns and links both fighters.
+  void Awake() override;
+  // Fades the scene in.
+  void Start() override;
+  // The per-frame state machine.
+  void Update() override;
+  void OnDestroy() override;
+
+  // Redraws both sides' round marks from the saved score.
+  void UpdateScoreUI();
+  void SetEndGame();
+  // Shows the pause and settings panel.
+  void ShowPopupSetting();
+  // Reloads the fight scene for the next round (the score carries over in the saved state).
+  void RestartOrNextLevelGame();
+
+  // The count-in: "READY!" 2 s, "START!" 0.5 s, then Playing.
+  engine::Sequence HandleStartStatus();
+  // End of a round: the banner, 4 s, then the next round.
+  engine::Sequence HandleSlowMotion();
+  engine::Sequence HandleNextRound();
+  // Fade in from black over `time` seconds.
+  engine::Sequence TranstationStartScene(float time);
+  // Fade out to black over `time` seconds, then load `nameScene`.
+  engine::Sequence TranstationEndScene(float time, std::string nameScene);
+  // Puts the time scale back to 1 at once and keeps it there until the caller's scene goes.
+  engine::Sequence ReturnTimeScaleNormal();
+
+ private:
+  void SetUpOfflineMatch();
+  // Copies listCharacter[idCharacter] at `marker` with its local scale; null for an unknown id.
+  Player* SpawnFighter(int idCharacter, const engine::Ref<engine::Transform>& marker);
+  int OpponentCharacterId(int idMainPlayer) const;
+  void LinkCamera();
+  void LinkFollowers();
+  // Connected to the ad manager by the ad work; until then there is no ad to load.
+  void RequestRewardedAd() {}
+};
+
+}  // namespace game
