@@ -1,0 +1,30 @@
+// What watches the fight plane (world y–z): the fight camera and the two followers that stand for the
+// fighters when they decide which way they face.
+//
+// Both look along world −x (yaw −90), so their local x runs along world +z, left to right on screen.
+// The followers sit under one parent turned that way: a follower copies its body box's world position,
+// and its local x is then the fighter's place along the screen, which is what the facing sign reads.
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace game {
+class CameraFollow;
+class FollowPlayer;
+}  // namespace game
+
+namespace content {
+
+inline constexpr float kFightPlaneYaw = -90.0f;
+inline constexpr float kCameraHeight = 52.0f;  // the camera's default height limits hold it here
+
+// "Main Camera": orthographic, tagged "MainCamera", with its CameraFollow and that one's limits.
+engine::Ref<game::CameraFollow> BuildFightCamera();
+
+struct Followers {
+  engine::Ref<game::FollowPlayer> player1;
+  engine::Ref<game::FollowPlayer> player2;
+};
+Followers BuildFollowers();
+
+}  // namespace content

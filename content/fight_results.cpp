@@ -1,0 +1,104 @@
+#include "content/fight_canvas_parts.h"
+
+#include <string>
+
+#include "content/fighter_palette.h"
+#include "content/ui_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr int kCampaignRewards = 12;  // one icon per campaign stage
+constexpr Vector2 kTopLeft{0, 1};
+const Color kCard = Color(0.08f, 0.09f, 0.14f, 0.92f);
+const Color kGold = Color::FromBytes(255, 200, 60);
+
+engine::GameObject* Sign(const char* name, Transform* parent, const Place& place, const char* text, Color color) {
+  engine::Image* sign = Panel(name, parent, place, color);
+  Label("Text", sign->gameObject()->transform(), Fill(), text, 30);
+  sign->gameObject()->SetActive(false);
+  return sign->gameObject();
+}
+
+// "Information" → child 0: 0 portrait, 1 level, 2 name, 3 "CP" caption, 4 CP, "Exp" (label at its
+// child 2), "SignLevelUp" (levels gained at child 1 → child 0).
+void BuildInformation(Transform* content) {
+  engine::Image* info = Panel("Information", content, At({0, 0.5f}, {}, {700, 600}, {0, 0.5f}), kCard);
+  Transform* card = Widget("Card", info->gameObject()->transform(), Fill(24, 24, 24, 24))->transform();
+  Panel("Portrait", card, At(kTopLeft, {}, {220, 220}, kTopLeft), Color::white(), PortraitSprite(0));
+  Label("Level", card, At(kTopLeft, {240, -10}, {260, 50}, kTopLeft), "LV.1", 40, TextAnchor::MiddleLeft);
+  Label("Name", card, At(kTopLeft, {240, -70}, {400, 50}, kTopLeft), FighterName(0), 40, TextAnchor::MiddleLeft);
+  Label("CPCaption", card, At(kTopLeft, {240, -130}, {80, 50}, kTopLeft), "CP", 34, TextAnchor::MiddleLeft, kGold);
+  Label("CP", card, At(kTopLeft, {330, -130}, {320, 50}, kTopLeft), "0", 40, TextAnchor::MiddleLeft);
+  engine::Slider* exp = Bar("Exp", card, At({0, 0}, {0, 60}, {650, 44}, {0, 0}), Color::FromBytes(90, 200, 255));
+  Label("ExpText", exp->gameObject()->transform(), Fill(), "0/0", 26);
+  engine::Image* levelUp = Panel("SignLevelUp", card, At(kTopLeft, {0, -240}, {300, 80}, kTopLeft), kGold);
+  Label("Caption", levelUp->gameObject()->transform(), Fill(0, 0, 90, 0), "LEVEL UP", 30, TextAnchor::MiddleCenter,
+        Color::black());
+  Transform* count = Widget("Count", levelUp->gameObject()->transform(), At({1, 0.5f}, {}, {90, 80}, {1, 0.5f}))->transform();
+  Label("Value", count, Fill(), "+1", 34, TextAnchor::MiddleCenter, Color::black());
+  levelUp->gameObject()->SetActive(false);
+}
+
+// "Rewards" → child 1: 0 stage cleared, 1 experience (number at its child 1), 2 upgrade point,
+// 3 + e the reward icon of campaign stage e.
+void BuildRewards(Transform* content) {
+  engine::Image* rewards = Panel("Rewards", content, At({1, 0.5f}, {}, {760, 600}, {1, 0.5f}), kCard);
+  Transform* r = rewards->gameObject()->transform();
+  Label("Caption", r, At({0.5f, 1}, {0, -16}, {700, 60}, {0.5f, 1}), "REWARDS", 44);
+  Transform* list = Widget("List", r, Fill(24, 24, 24, 90))->transform();
+  Sign("SignStageCleared", list, At(kTopLeft, {}, {340, 70}, kTopLeft), "STAGE CLEARED", Color::FromBytes(60, 170, 90));
+  Transform* exp = Widget("ExpReward", list, At(kTopLeft, {0, -90}, {340, 70}, kTopLeft))->transform();
+  Label("Icon", exp, At({0, 0.5f}, {}, {120, 70}, {0, 0.5f}), "EXP", 34, TextAnchor::MiddleLeft, kGold);
+  Label("Value", exp, At({0, 0.5f}, {130, 0}, {210, 70}, {0, 0.5f}), "0", 40, TextAnchor::MiddleLeft);
+  Sign("SignUpgrade", list, At(kTopLeft, {372, 0}, {340, 70}, kTopLeft), "+1 UPGRADE", Color::FromBytes(150, 90, 240));
+  for (int e = 0; e < kCampaignRewards; ++e) {
+    const Vector2 cell{static_cast<float>(e % 6) * 116.0f, -190.0f - static_cast<float>(e / 6) * 116.0f};
+    Panel("RewardIcon" + std::to_string(e), list, At(kTopLeft, cell, {104, 104}, kTopLeft), Color::white(),
+          "reward_campaign_" + std::to_string(e))
+        ->gameObject()
+        ->SetActive(false);
+  }
+}
+
+void BuildButtons(Transform* panel, bool win) {
+  Transform* row = Widget("Buttons", panel, At({0.5f, 0}, {0, 60}, {1500, 120}, {0.5f, 0}))->transform();
+  auto button = [&](const char* name, float x, const char* text, Color color) {
+    engine::Image* back = Panel(name, row, At({0.5f, 0.5f}, {x, 0}, {420, 110}), color, "ui_button_wide");
+    back->gameObject()->AddComponent<engine::Button>();
+    Label("Text", back->gameObject()->transform(), Fill(), text, 40);
+  };
+  button("Button_X2Exp", -500, "x2 EXP", Color::FromBytes(60, 170, 90));
+  button("Button_Exit", 0, "MENU", Color::FromBytes(90, 95, 110));
+  button("Button_Next", 500, win ? "NEXT" : "RETRY", Color::FromBytes(220, 60, 50));
+}
+
+}  // namespace
+
+engine::GameObject* BuildResultPanel(Transform* canvas, bool win) {
+  engine::Image* panel = Panel(win ? "WinUI" : "LoseUI", canvas, Fill(), Color(0, 0, 0, 0.75f));
+  Transform* t = panel->gameObject()->transform();
+  engine::Image* title = Panel("Title", t, At({0.5f, 1}, {0, -50}, {900, 140}, {0.5f, 1}),
+                               win ? kGold : Color::FromBytes(110, 115, 130));
+  Label("Text", title->gameObject()->transform(), Fill(), win ? "VICTORY" : "DEFEAT", 96, TextAnchor::MiddleCenter,
+        Color::black());
+  Transform* content = Widget("Content", t, At({0.5f, 0.5f}, {0, 10}, {1500, 600}))->transform();
+  BuildInformation(content);
+  BuildRewards(content);
+  BuildButtons(t, win);
+  panel->gameObject()->SetActive(false);
+  return panel->gameObject();
+}
+
+}  // namespace content

@@ -1,0 +1,154 @@
+#include "content/fighter_templates.h"
+
+#include <algorithm>
+
+#include "content/arena.h"
+#include "content/fight_plane.h"
+#include "content/fighter_controller.h"
+#include "content/fighter_model.h"
+#include "content/fighter_palette.h"
+#include "content/scene_parts.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/bot/ai.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+// Camera anchors stay on the fighter's own plane (local x 0): the root is mirrored along x as the
+// fighter turns, and an anchor off that plane would swap sides with it.
+// At the spawn height the anchors sit at the camera's fixed height, so the first frame is already level.
+constexpr float kCameraAnchorHeight = kCameraHeight - kSpawnHeight;
+constexpr float kCameraFarReach = 18.0f;
+
+engine::BoxCollider* AddBox(GameObject* go, bool isTrigger, Vector3 center, Vector3 size) {
+  auto* box = go->AddComponent<engine::BoxCollider>();
+  box->isTrigger = isTrigger;
+  box->center = center;
+  box->size = size;
+  return box;
+}
+
+GameObject* Effect(const char* name, Transform* parent, Vector3 position, const ParticleLook& look) {
+  GameObject* go = Node(name, parent, position);
+  AddParticles(go, look);
+  go->SetActive(false);
+  return go;
+}
+
+// "Model" → "Character" → body: the holder turns, the model animates, the body is drawn.
+GameObject* BuildModel(Transform* root, const FighterLook& look, int id) {
+  GameObject* holder = Node("Model", root, {}, {0, kModelHolderYaw, 0});
+  GameObject* model = Node("Character", holder->transform());
+  // Scenes are registered only once the controller parsed, so a failure here is our own bug.
+  model->AddComponent<engine::Animator>(LoadFighterController().value.value());
+  return BuildFighterBody(model->transform(), look, id);
+}
+
+struct BodyBoxParts {
+  GameObject* spawnLocator;
+  GameObject* spawnLocatorMuzzleFlare;
+};
+
+BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look) {
+  const float h = look.height;
+  const float centre = 0.55f * h;
+  GameObject* box = Node("BodyBox", root, {0, centre, 0});
+  box->tag = "BodyBox";
+  AddBox(box, true, {}, {std::max(2.0f, look.shoulderWidth), 0.9f * h, 2.4f});
+  Transform* t = box->transform();
+
+  // A unit box scaled up: the match controller swaps its centre and size between the normal and the
+  // long sub-attack reach in these units.
+  GameObject* attack = Node("AttackBox", t, {0, 0, 2.5f}, {}, Vector3::one() * 4.0f);
+  attack->tag = "AttackBox";
+  AddBox(attack, true, {}, Vector3::one());
+  attack->SetActive(false);
+
+  const engine::Color accent = look.accent;
+  Effect("MagicFlashRight", t, {0, 0, -1.5f},
+         {.color = accent, .size = 1.2f, .speed = 1.0f, .lifetime = 0.35f, .rate = 60.0f, .loop = true,
+          .mode = engine::ParticleRenderMode::Stretch});
+  Effect("EnergyEffectRight", t, {},
+         {.color = accent, .size = 1.6f, .speed = 3.0f, .lifetime = 0.6f, .rate = 50.0f, .loop = true});
+  Effect("LaserRight", t, {0, 0.15f * h, 1.5f},
+         {.color = accent, .size = 2.0f, .speed = 40.0f, .lifetime = 0.4f, .rate = 90.0f, .loop = true,
+          .mode = engine::ParticleRenderMode::Stretch, .lengthScale = 6.0f});
+  Effect("DustRight", t, {0, -centre, 0},
+         {.color = engine::Color::FromBytes(200, 185, 150), .size = 2.5f, .speed = 6.0f, .lifetime = 0.5f,
+          .rate = 100.0f, .duration = 0.5f});
+
+  Node("StartVectorDashUp", t, {}, {-30.0f, 0, 0});  // up and towards the enemy
+  Node("PositionTele", t, {0, -centre, -5.0f});      // feet level, behind this fighter
+  return {Node("SpawnLocator", t, {0, 0.15f * h, 2.0f}), Node("SpawnLocatorMuzzleFlare", t, {0, 0.15f * h, 1.8f})};
+}
+
+void BuildAnchors(Transform* root, const FighterLook& look) {
+  const float h = look.height;
+  const engine::Color accent = look.accent;
+  Effect("PowerUp", root, {0, 0.5f * h, 0},
+         {.color = accent, .size = 2.0f, .speed = 4.0f, .lifetime = 0.8f, .rate = 40.0f, .loop = true});
+  Effect("Energy", root, {0, 0.5f * h, 0},
+         {.color = look.primary, .size = 3.0f, .speed = 1.0f, .lifetime = 0.5f, .rate = 30.0f, .loop = true});
+  Effect("ElectricExplosion", root, {0, 0.5f * h, 0},
+         {.color = engine::Color::FromBytes(170, 230, 255), .size = 3.5f, .speed = 14.0f, .lifetime = 0.4f,
+          .rate = 150.0f, .duration = 1.5f});
+  Node("HitPosition", root, {0, 0.6f * h, 0});
+  Node("PositionGuard", root, {0, 0.6f * h, 0});
+  // The fight camera copies the anchor's rotation: looking along world −x.
+  Node("PositionCameraNormal", root, {0, kCameraAnchorHeight, 0}, {0, kFightPlaneYaw, 0});
+  Node("PositionCameraFar1", root, {0, kCameraAnchorHeight, kCameraFarReach}, {0, kFightPlaneYaw, 0});
+  Node("PositionCameraFar2", root, {0, kCameraAnchorHeight, -kCameraFarReach}, {0, kFightPlaneYaw, 0});
+}
+
+// Starts gently and stops firmly: a rush keeps most of its speed, then brakes (value 0 = full speed).
+engine::AnimationCurve RushCurve() {
+  return engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 2.0f, 2.0f}});
+}
+
+}  // namespace
+
+GameObject* BuildFighterTemplate(int id, const std::vector<game::Player::projectile>& bombList) {
+  const FighterProfile& profile = FighterProfiles().at(static_cast<size_t>(id));
+  const FighterLook& look = profile.look;
+
+  GameObject* root = engine::CreatePrefab(FighterName(id));
+  root->tag = "Player";
+  Transform* t = root->transform();
+
+  // Fighters fly: no gravity; the fight plane is world y–z, so x never moves and nothing spins them.
+  auto* body = root->AddComponent<engine::Rigidbody>();
+  body->useGravity = false;
+  body->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotation;
+  // Inside the body box on every side, so the body box meets a wall (and a dying fighter "Bot") before
+  // this one is pushed back from it.
+  AddBox(root, false, {0, 0.55f * look.height, 0}, {2.0f, 0.8f * look.height, 2.0f});
+
+  GameObject* skin = BuildModel(t, look, id);
+  BodyBoxParts parts = BuildBodyBox(t, look);
+  BuildAnchors(t, look);
+
+  auto* player = root->AddComponent<game::Player>();
+  player->idSkill = profile.idSkill;
+  player->skinGO = skin;
+  player->curveRush = RushCurve();
+  player->spawnLocator = parts.spawnLocator->transform();
+  player->spawnLocatorMuzzleFlare = parts.spawnLocatorMuzzleFlare->transform();
+  player->bombList = bombList;
+  player->bombType = profile.bombType;
+
+  // Every template carries the bot; it removes itself from the user's fighter and in Training.
+  root->AddComponent<game::AI>()->player = player;
+  return root;
+}
+
+}  // namespace content
