@@ -1,51 +1,81 @@
-// The quillfen executable. Until the game's scenes land it runs the engine demo scene headless.
+// quillfen: the game. Sets up the engine, the save and the scenes, hands the quick-start fight over as
+// the menu would, then plays it headless (no display, or --headless) and prints the HUD.
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "command_line.h"
 #include "demo_scene.h"
+#include "hud_summary.h"
+#include "quick_start.h"
+#include "content/scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/runtime/standard_systems.h"
+#include "engine/store/saved_state.h"
+#include "game/progression/database.h"
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: quillfen --headless [--frames N] [--seed N]\n");
-  return 2;
+// Frames of the headless run, from --frames or --seconds.
+int HeadlessFrames(const app::CommandLine& cl) {
+  if (cl.frames) return static_cast<int>(*cl.frames);
+  return static_cast<int>(cl.seconds * 60.0f + 0.5f);
 }
 
-bool ParseNumber(const char* text, long long& out) {
-  char* end = nullptr;
-  out = std::strtoll(text, &end, 10);
-  return end && *end == '\0' && end != text;
+int RunDemo(const app::CommandLine& cl) {
+  engine::Engine engine;
+  demo::RegisterDemoScene();
+  engine.LoadSceneNow("Demo");
+  engine.RunFrames(HeadlessFrames(cl));
+  std::printf("%s\n", demo::Summary().c_str());
+  return 0;
+}
+
+int RunGame(const app::CommandLine& cl) {
+  engine::Engine engine;
+  engine::AddStandardSystems(engine);
+  std::unique_ptr<engine::SaveStore> store =
+      engine::SaveStore::Open(cl.savePath.empty() ? engine::SaveStore::DefaultPath() : cl.savePath);
+  engine::SavedState::Use(store.get());
+
+  int code = 0;
+  if (auto broken = content::RegisterScenes()) {
+    std::fprintf(stderr, "quillfen: the game's data is broken: %s\n", broken->c_str());
+    code = 1;
+  } else {
+    // The progression store lives across scenes; made first so the hand-over can use it.
+    engine::GameObject* database = engine::CreateGameObject("Database");
+    database->AddComponent<game::Database>();
+    engine::DontDestroyOnLoad(database);
+    app::WriteHandOver(cl.quickStart);
+    engine.LoadSceneNow(content::kGameplayOffline);
+    engine.RunFrames(HeadlessFrames(cl));
+    std::printf("%s\n", app::HudSummary().c_str());
+  }
+  engine.Quit();
+  engine::SavedState::Use(nullptr);
+  return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  long long frames = 600;
-  long long seed = 1;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--headless") continue;
-    if ((arg == "--frames" || arg == "--seed") && i + 1 < argc) {
-      long long v = 0;
-      if (!ParseNumber(argv[++i], v) || v < 0) {
-        std::fprintf(stderr, "quillfen: %s needs a non-negative number, not '%s'\n", arg.c_str(), argv[i]);
-        return 2;
-      }
-      (arg == "--frames" ? frames : seed) = v;
-      continue;
-    }
-    std::fprintf(stderr, "quillfen: unknown option '%s'\n", arg.c_str());
-    return Usage();
+  app::CommandLine cl;
+  if (auto error = app::Parse(std::vector<std::string>(argv + 1, argv + argc), cl)) {
+    std::fprintf(stderr, "quillfen: %s (see quillfen --help)\n", error->c_str());
+    return 2;
   }
-
-  engine::Random::InitState(static_cast<uint64_t>(seed));
-  engine::Engine engine;
-  demo::RegisterDemoScene();
-  engine.LoadSceneNow("Demo");
-  engine.RunFrames(static_cast<int>(frames));
-  std::printf("%s\n", demo::Summary().c_str());
-  return 0;
+  if (cl.help) {
+    std::printf("%s", app::kUsage);
+    return 0;
+  }
+  unsigned long long seed =
+      cl.seed ? *cl.seed
+              : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  engine::Random::InitState(seed);
+  return cl.demo ? RunDemo(cl) : RunGame(cl);
 }

@@ -1,0 +1,123 @@
+#include "command_line.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace app {
+
+const char* const kUsage =
+    "usage: quillfen [options]\n"
+    "  --fight                 start a fight at once (the default until the menu exists)\n"
+    "    --character N         character id 0-11 (CHARACTER#1 is 0), default 0\n"
+    "    --mode M              Campaign, Tournament, Challenge or Training, default Campaign\n"
+    "    --stage S             ladder stage: campaign 0-11, tournament 0-4, challenge 0-3\n"
+    "    --map M               arena 0-6 (default: the next arena in rotation)\n"
+    "  --headless              no window: play, print the HUD as JSON, exit\n"
+    "    --seconds S           headless play time, default 5\n"
+    "    --frames N            headless play time in 1/60 s frames\n"
+    "  --seed N                seed of the random source (same seed, same fight)\n"
+    "  --save PATH             save file (default $QUILLFEN_SAVE or ~/.local/share/quillfen/save.db)\n"
+    "  --window WxH            window size, default 1280x720\n"
+    "  --fullscreen            start fullscreen (F11 toggles)\n"
+    "  --screenshot FILE.png   render exact frames, write frame N as PNG, exit\n"
+    "    --at-frame N          which frame, default 120\n"
+    "  --frame-stats           print frame CPU times after exit\n"
+    "  --demo                  the engine demo scene instead of the game\n"
+    "  --help                  this text\n";
+
+namespace {
+
+bool ToLong(const std::string& text, long long& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoll(text.c_str(), &end, 10);
+  return errno == 0 && end && *end == '\0';
+}
+
+bool ToFloat(const std::string& text, float& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtof(text.c_str(), &end);
+  return errno == 0 && end && *end == '\0';
+}
+
+}  // namespace
+
+std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out) {
+  bool stageGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) -> bool {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    auto number = [&](long long lo, long long hi) -> std::optional<std::string> {
+      if (!value(v)) return a + " needs a value";
+      if (!ToLong(v, n) || n < lo || n > hi) return a + " takes a whole number, not '" + v + "'";
+      return std::nullopt;
+    };
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--fight") {
+      // The fight is what runs; the flag keeps command lines explicit.
+    } else if (a == "--demo") {
+      out.demo = true;
+    } else if (a == "--character" || a == "--stage" || a == "--map") {
+      if (auto e = number(-1000000, 1000000)) return e;
+      if (a == "--character") out.quickStart.character = static_cast<int>(n);
+      if (a == "--stage") {
+        out.quickStart.stage = static_cast<int>(n);
+        stageGiven = true;
+      }
+      if (a == "--map") out.quickStart.map = static_cast<int>(n);
+    } else if (a == "--mode") {
+      if (!value(v)) return a + " needs a value";
+      out.quickStart.mode = v;
+    } else if (a == "--seconds") {
+      if (!value(v) || !ToFloat(v, out.seconds) || !(out.seconds >= 0.0f) || out.seconds > 36000.0f)
+        return "--seconds takes a number of seconds from 0 to 36000, not '" + v + "'";
+    } else if (a == "--frames") {
+      if (auto e = number(0, 2160000)) return e;
+      out.frames = n;
+    } else if (a == "--seed") {
+      if (auto e = number(0, 9000000000000000000LL)) return e;
+      out.seed = static_cast<unsigned long long>(n);
+    } else if (a == "--save") {
+      if (!value(v) || v.empty()) return "--save needs a file path";
+      out.savePath = v;
+    } else if (a == "--window") {
+      if (!value(v)) return "--window needs a size like 1280x720";
+      size_t x = v.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 320 ||
+          h < 180 || w > 16384 || h > 16384)
+        return "--window takes a size like 1280x720 (at least 320x180), not '" + v + "'";
+      out.windowWidth = static_cast<int>(w);
+      out.windowHeight = static_cast<int>(h);
+    } else if (a == "--fullscreen") {
+      out.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return "--screenshot needs a file path";
+      out.screenshotPath = v;
+    } else if (a == "--at-frame") {
+      if (auto e = number(1, 1000000)) return e;
+      out.screenshotFrame = static_cast<int>(n);
+    } else if (a == "--frame-stats") {
+      out.frameStats = true;
+    } else {
+      return "unknown option '" + a + "'";
+    }
+  }
+  if (out.quickStart.mode == "Training" && !stageGiven) out.quickStart.stage = 0;
+  if (auto e = Validate(out.quickStart)) return e;
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// The quillfen command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quick_start.h"
+
+namespace app {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  bool demo = false;            // the engine demo scene instead of the game
+  QuickStart quickStart;        // the fight to start while no menu exists
+  float seconds = 5.0f;         // headless: how long to play
+  std::optional<long long> frames;
+  std::optional<unsigned long long> seed;
+  std::string savePath;         // empty: the default save file
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+  std::string screenshotPath;
+  int screenshotFrame = 120;
+  bool frameStats = false;
+};
+
+// Parses argv; on a bad argument returns the message to print (the caller exits with code 2).
+std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
+
+extern const char* const kUsage;
+
+}  // namespace app
