@@ -291,6 +291,17 @@ class Player : public engine::Behaviour<Player> {
   void ButtonPressGrabDown();
   void ButtonPressGrabUp();
 
+  // --- Control loop, cooldowns and movement (player_control.cpp, player_cooldowns.cpp,
+  //     player_movement.cpp) ------------------------------------------------------------------------
+
+  // --- Melee, hits, damage and death (player_attack.cpp, player_reactions.cpp, player_death.cpp) -------
+  // Consumes the nine reaction flags in their fixed order, the rush timer between the fifth and sixth.
+  void HandleReactionFlags();
+  // The death check of the frame step: a fighter at 0 HP dies, scores the round and ends it.
+  void CheckDeath();
+  // Starts the next attack of the combo (the press was accepted by the frame step).
+  void AttackStep();
+
  private:
   void FindLinks();
   void StoreEffectScales();
