@@ -128,6 +128,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   // End of a round: the banner, 4 s, then the next round.
   engine::Sequence HandleSlowMotion();
   engine::Sequence HandleNextRound();
+  // A decided match: the result panel, experience, levels and ladder results.
+  engine::Sequence HandleEndGame();
   // Fade in from black over `time` seconds.
   engine::Sequence TranstationStartScene(float time);
   // Fade out to black over `time` seconds, then load `nameScene`.

@@ -109,8 +109,10 @@ engine::Sequence GameManager::HandleSlowMotion() {
 }
 
 engine::Sequence GameManager::HandleNextRound() {
-  // A decided match goes to the result panel, which comes with the match-end work.
-  if (!isEndGame) RestartOrNextLevelGame();
+  if (isEndGame)
+    StartSequence(HandleEndGame());
+  else
+    RestartOrNextLevelGame();
   co_return;
 }
 
