@@ -41,11 +41,12 @@ class BoundsIndex {
     // Locals, not members: `visit` may touch anything, so the compiler would reload them every block.
     const Block* blocks = blocks_.data();
     const size_t count = blocks_.size();
-    int32_t (Block::*const layers)[4] = in2D ? &Block::layers2D : &Block::layers3D;
+    int32_t(Block::*const layers)[4] = in2D ? &Block::layers2D : &Block::layers3D;
     for (size_t k = 0; k < count; ++k) {
       const Block& b = blocks[k];
-      Ints4 hit = (Load(b.loX) <= qhiX) & (Load(b.hiX) >= qloX) & (Load(b.loY) <= qhiY) & (Load(b.hiY) >= qloY) &
-                  (Load(b.loZ) <= qhiZ) & (Load(b.hiZ) >= qloZ) & ((Load(b.*layers) & mask) != 0);
+      Ints4 hit = (Load(b.loX) <= qhiX) & (Load(b.hiX) >= qloX) & (Load(b.loY) <= qhiY) &
+                  (Load(b.hiY) >= qloY) & (Load(b.loZ) <= qhiZ) & (Load(b.hiZ) >= qloZ) &
+                  ((Load(b.*layers) & mask) != 0);
       Ints4 any = hit | __builtin_shufflevector(hit, hit, 2, 3, 0, 1);
       any = any | __builtin_shufflevector(any, any, 1, 0, 3, 2);
       if (!any[0]) continue;
@@ -71,7 +72,8 @@ class BoundsIndex {
   static constexpr float kInf = std::numeric_limits<float>::infinity();
   // Unused lanes are empty boxes on no layer. Plain arrays: filled one lane at a time, read four at once.
   struct Block {
-    float loX[4] = {kInf, kInf, kInf, kInf}, loY[4] = {kInf, kInf, kInf, kInf}, loZ[4] = {kInf, kInf, kInf, kInf};
+    float loX[4] = {kInf, kInf, kInf, kInf}, loY[4] = {kInf, kInf, kInf, kInf},
+          loZ[4] = {kInf, kInf, kInf, kInf};
     float hiX[4] = {-kInf, -kInf, -kInf, -kInf}, hiY[4] = {-kInf, -kInf, -kInf, -kInf},
           hiZ[4] = {-kInf, -kInf, -kInf, -kInf};
     int32_t layers3D[4] = {}, layers2D[4] = {};

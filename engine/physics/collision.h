@@ -15,7 +15,7 @@ class Transform;
 
 struct ContactPoint {
   Vector3 point;
-  Vector3 normal;  // points from the other collider toward the receiving one
+  Vector3 normal;           // points from the other collider toward the receiving one
   float separation = 0.0f;  // negative while the shapes overlap
   Collider* thisCollider = nullptr;
   Collider* otherCollider = nullptr;

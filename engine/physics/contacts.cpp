@@ -1,7 +1,6 @@
 // The contact half of a physics step: find touching pairs, push dynamic bodies out, compare with the
 // pairs of the last step and dispatch the callbacks.
 #include <algorithm>
-#include <cassert>
 #include <optional>
 
 #include "engine/core/game_object.h"
@@ -134,7 +133,7 @@ void MoveBody(State& s, Rigidbody& rb, Vector3 delta) {
     ColliderEntry& e = s.colliders[i];
     if (e.bodyId != bodyId) continue;
     e.shape.Translate(delta);
-    s.bounds.Set(i, e.shape.aabb, e.is2D ? 0u : 1u << e.layer, e.is2D ? 1u << e.layer : 0u);
+    RefreshBounds(s, i);
   }
 }
 
@@ -292,10 +291,18 @@ struct Delivery {
     for (size_t k = first; k < last; ++k) {
       Component* c = s.receivers[k];
       switch (kind) {
-        case EventKind::TriggerEnter: c->OnTriggerEnter(other); break;
-        case EventKind::TriggerStay: c->OnTriggerStay(other); break;
-        case EventKind::TriggerExit: c->OnTriggerExit(other); break;
-        case EventKind::CollisionEnter: c->OnCollisionEnter(*collision); break;
+        case EventKind::TriggerEnter:
+          c->OnTriggerEnter(other);
+          break;
+        case EventKind::TriggerStay:
+          c->OnTriggerStay(other);
+          break;
+        case EventKind::TriggerExit:
+          c->OnTriggerExit(other);
+          break;
+        case EventKind::CollisionEnter:
+          c->OnCollisionEnter(*collision);
+          break;
       }
       if (!StillValid()) {
         ok = false;

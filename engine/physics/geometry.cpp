@@ -30,7 +30,8 @@ Affine LocalAffine(const Transform& tr) {
 Affine Compose(const Affine& parent, const Affine& local) {
   Affine r;
   for (int i = 0; i < 3; ++i)
-    r.col[i] = parent.col[0] * local.col[i].x + parent.col[1] * local.col[i].y + parent.col[2] * local.col[i].z;
+    r.col[i] =
+        parent.col[0] * local.col[i].x + parent.col[1] * local.col[i].y + parent.col[2] * local.col[i].z;
   r.t = parent.Apply(local.t);
   return r;
 }
@@ -145,7 +146,8 @@ Shape MakeShape(const Collider& c, uint64_t* chainKey) {
   Shape s;
   s.isBox = false;
   s.sphere.center = tr.localPosition();
-  if (!(sc.center == Vector3::zero())) s.sphere.center += tr.localRotation() * Vector3::Scale(scale, sc.center);
+  if (!(sc.center == Vector3::zero()))
+    s.sphere.center += tr.localRotation() * Vector3::Scale(scale, sc.center);
   s.sphere.radius =
       std::fabs(sc.radius) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   Vector3 r{s.sphere.radius, s.sphere.radius, s.sphere.radius};

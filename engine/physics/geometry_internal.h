@@ -79,6 +79,7 @@ Vector3 InverseDirection(Vector3 direction);
 // `direction` is unit length. Misses shapes that contain the origin.
 bool RayCast(const Shape& s, Vector3 origin, Vector3 direction, float maxDistance, RayHit& out);
 // A sphere of `radius` swept from `origin`; misses shapes it overlaps at the start.
-bool SphereCast(const Shape& s, Vector3 origin, float radius, Vector3 direction, float maxDistance, RayHit& out);
+bool SphereCast(const Shape& s, Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                RayHit& out);
 
 }  // namespace engine::physics_detail

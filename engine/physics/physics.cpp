@@ -69,7 +69,7 @@ Transform* RaycastHit::transform() const { return collider ? collider->transform
 
 Vector3 Physics::gravity() {
   PhysicsWorld* w = PhysicsWorld::Current();
-  return w ? w->gravity() : State{}.gravity;
+  return w ? w->gravity() : physics_detail::kDefaultGravity;
 }
 
 void Physics::SetGravity(Vector3 g) {
@@ -102,7 +102,8 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
   return Raycast(origin, direction, maxDistance, ignored, layerMask);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask) {
   std::vector<RaycastHit> hits;
   PhysicsWorld* w = WorldOrWarn();
   Vector3 dir;
@@ -128,15 +129,16 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   State& s = w->StateForQuery();
   const ColliderEntry* best = nullptr;
   RayHit bestHit;
-  ForEachRayCandidate(s, origin, dir, maxDistance, layerMask, radius, [&](const ColliderEntry& e, float reach) {
-    RayHit h;
-    if (!physics_detail::SphereCast(e.shape, origin, radius, dir, reach, h)) return reach;
-    if (best && h.distance >= bestHit.distance) return reach;
-    if (!physics_detail::IsLive(e.ref.get())) return reach;
-    best = &e;
-    bestHit = h;
-    return h.distance;
-  });
+  ForEachRayCandidate(s, origin, dir, maxDistance, layerMask, radius,
+                      [&](const ColliderEntry& e, float reach) {
+                        RayHit h;
+                        if (!physics_detail::SphereCast(e.shape, origin, radius, dir, reach, h)) return reach;
+                        if (best && h.distance >= bestHit.distance) return reach;
+                        if (!physics_detail::IsLive(e.ref.get())) return reach;
+                        best = &e;
+                        bestHit = h;
+                        return h.distance;
+                      });
   if (!best) return false;
   hit = ToHit(*best, bestHit);
   return true;
@@ -172,10 +174,11 @@ void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
   std::erase_if(list, [](const physics_detail::IgnoredPair& p) { return !p.a || !p.b; });
   if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
   uint64_t lo = a->GetInstanceID(), hi = b->GetInstanceID();
-  auto it = std::lower_bound(list.begin(), list.end(), std::pair{lo, hi},
-                             [](const physics_detail::IgnoredPair& p, const std::pair<uint64_t, uint64_t>& k) {
-                               return p.lo != k.first ? p.lo < k.first : p.hi < k.second;
-                             });
+  auto it =
+      std::lower_bound(list.begin(), list.end(), std::pair{lo, hi},
+                       [](const physics_detail::IgnoredPair& p, const std::pair<uint64_t, uint64_t>& k) {
+                         return p.lo != k.first ? p.lo < k.first : p.hi < k.second;
+                       });
   bool present = it != list.end() && it->lo == lo && it->hi == hi;
   if (ignore && !present) list.insert(it, {lo, hi, Ref<Collider>(a), Ref<Collider>(b)});
   if (!ignore && present) list.erase(it);

@@ -24,7 +24,8 @@ void WarnMissingWorld() {
   static bool warned = false;
   if (warned) return;
   warned = true;
-  Log::Warning("physics components used without a PhysicsWorld: add it with engine.AddSystem<PhysicsWorld>()");
+  Log::Warning(
+      "physics components used without a PhysicsWorld: add it with engine.AddSystem<PhysicsWorld>()");
 }
 
 ColliderEntry* FindEntry(State& s, uint64_t id) {
@@ -57,13 +58,15 @@ void SyncShapes(State& s) {
   RebuildBounds(s);
 }
 
+void RefreshBounds(State& s, size_t i) {
+  const ColliderEntry& e = s.colliders[i];
+  uint32_t bit = 1u << e.layer;
+  s.bounds.Set(i, e.shape.aabb, e.is2D ? 0u : bit, e.is2D ? bit : 0u);
+}
+
 void RebuildBounds(State& s) {
   s.bounds.Resize(s.colliders.size());
-  for (size_t i = 0; i < s.colliders.size(); ++i) {
-    const ColliderEntry& e = s.colliders[i];
-    uint32_t bit = 1u << e.layer;
-    s.bounds.Set(i, e.shape.aabb, e.is2D ? 0u : bit, e.is2D ? bit : 0u);
-  }
+  for (size_t i = 0; i < s.colliders.size(); ++i) RefreshBounds(s, i);
 }
 
 bool IsIgnored(const State& s, const ColliderEntry& a, const ColliderEntry& b) {

@@ -4,8 +4,10 @@
 //
 // Callbacks go to every component of the collider's object and, when the collider sits on a child,
 // of the attached Rigidbody's object; each side receives the other collider. Like the engine users
-// expect, disabled components receive them too; hidden or destroyed objects do not. Pairs are visited
-// in registration order, so identical runs fire identical callbacks.
+// expect, disabled components receive them too; hidden or destroyed objects do not. A collider that is
+// hidden or disabled leaves its trigger pairs with OnTriggerExit at the next step; one whose object is
+// destroyed leaves them silently. Pairs are visited in registration order, so identical runs fire
+// identical callbacks.
 #pragma once
 
 #include <memory>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -28,15 +29,15 @@ struct ColliderEntry {
   uint64_t instanceId = 0;  // for the ignore list
   Shape shape;
   Ref<Rigidbody> body;
-  uint64_t chainKey = 0;     // parent chain the body was looked up for
+  uint64_t chainKey = 0;  // parent chain the body was looked up for
   uint32_t bodiesVersion = 0;
   int layer = 0;
   bool isTrigger = false;
   bool is2D = false;
   // Read at the last sync, for the pair search of the same step.
-  bool live = true;        // its object is not being destroyed
+  bool live = true;  // its object is not being destroyed
   bool bodyDynamic = false;
-  uint64_t bodyId = 0;     // 0 when static
+  uint64_t bodyId = 0;  // 0 when static
 };
 
 struct BodyEntry {
@@ -59,7 +60,6 @@ struct Pair {
   // False when its enter was dropped (a callback took a side away first): it then leaves silently.
   bool announced = true;
 
-  bool SameKey(const Pair& o) const { return a == o.a && b == o.b; }
   bool KeyLess(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
 };
 
@@ -75,8 +75,10 @@ struct IgnoredPair {
   Ref<Collider> a, b;
 };
 
+inline constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
+
 struct State {
-  Vector3 gravity{0.0f, -9.81f, 0.0f};
+  Vector3 gravity = kDefaultGravity;
   bool autoSync = false;
   uint64_t nextId = 1;
   uint32_t bodiesVersion = 1;
@@ -86,7 +88,7 @@ struct State {
   std::vector<Pair> pairs;               // touching after the last step, ascending key
   // The pair search's output; after the comparison, the pairs of the step before (for exits).
   std::vector<Pair> found;
-  std::vector<IgnoredPair> ignored;      // ascending (lo, hi)
+  std::vector<IgnoredPair> ignored;  // ascending (lo, hi)
   uint32_t layerIgnore[32] = {};
 
   // What queries scan first, one slot per collider in the same order. Rebuilt whenever shapes change.
@@ -115,7 +117,6 @@ inline Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
   if (HasConstraints(c, RigidbodyConstraints::FreezePositionZ)) v.z = 0.0f;
   return v;
 }
-inline bool InLayerMask(int layer, int mask) { return (static_cast<uint32_t>(mask) >> (layer & 31)) & 1u; }
 // A collider whose object is being destroyed takes no further part in contacts or queries.
 inline bool IsLive(const Collider* c) { return c && !c->gameObject()->isDestroyed(); }
 
@@ -124,8 +125,9 @@ void WarnMissingWorld();
 ColliderEntry* FindEntry(State& s, uint64_t id);
 // Re-reads every collider's pose (and, when its parents changed, its body) from the transforms.
 void SyncShapes(State& s);
-// Copies the bounds and layers of every collider into State::bounds.
+// Copies the bounds and layers of every collider (or of collider i) into State::bounds.
 void RebuildBounds(State& s);
+void RefreshBounds(State& s, size_t i);
 void RefreshEntry(State& s, ColliderEntry& e);
 bool IsIgnored(const State& s, const ColliderEntry& a, const ColliderEntry& b);
 

@@ -82,7 +82,8 @@ bool RayBox(const Box& b, Vector3 origin, Vector3 direction, float maxDistance, 
 
 // The swept sphere meets the box where its centre enters the box grown by the radius, rounded at the
 // edges and corners: three boxes grown along one axis each, twelve edge cylinders, eight corner spheres.
-bool SphereBox(const Box& b, Vector3 origin, float radius, Vector3 direction, float maxDistance, float& tHit) {
+bool SphereBox(const Box& b, Vector3 origin, float radius, Vector3 direction, float maxDistance,
+               float& tHit) {
   float o[3], d[3];
   ToBoxAxes(b, origin, direction, o, d);
   float quick;
@@ -153,7 +154,8 @@ bool RayCast(const Shape& s, Vector3 origin, Vector3 direction, float maxDistanc
   return true;
 }
 
-bool SphereCast(const Shape& s, Vector3 origin, float radius, Vector3 direction, float maxDistance, RayHit& out) {
+bool SphereCast(const Shape& s, Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                RayHit& out) {
   float t;
   Vector3 surface;
   if (s.isBox) {

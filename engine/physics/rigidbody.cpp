@@ -26,10 +26,18 @@ Vector3 WithoutFrozenRotation(Vector3 w, RigidbodyConstraints c) {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   float m = std::max(mass, kMinMass);
   switch (mode) {
-    case ForceMode::Force: accumulatedAcceleration_ += force / m; break;
-    case ForceMode::Acceleration: accumulatedAcceleration_ += force; break;
-    case ForceMode::Impulse: accumulatedVelocityChange_ += force / m; break;
-    case ForceMode::VelocityChange: accumulatedVelocityChange_ += force; break;
+    case ForceMode::Force:
+      accumulatedAcceleration_ += force / m;
+      break;
+    case ForceMode::Acceleration:
+      accumulatedAcceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      accumulatedVelocityChange_ += force / m;
+      break;
+    case ForceMode::VelocityChange:
+      accumulatedVelocityChange_ += force;
+      break;
   }
 }
 
@@ -43,10 +51,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     return q * local;
   };
   switch (mode) {
-    case ForceMode::Force: accumulatedAngularAcceleration_ += throughInertia(torque); break;
-    case ForceMode::Acceleration: accumulatedAngularAcceleration_ += torque; break;
-    case ForceMode::Impulse: accumulatedAngularVelocityChange_ += throughInertia(torque); break;
-    case ForceMode::VelocityChange: accumulatedAngularVelocityChange_ += torque; break;
+    case ForceMode::Force:
+      accumulatedAngularAcceleration_ += throughInertia(torque);
+      break;
+    case ForceMode::Acceleration:
+      accumulatedAngularAcceleration_ += torque;
+      break;
+    case ForceMode::Impulse:
+      accumulatedAngularVelocityChange_ += throughInertia(torque);
+      break;
+    case ForceMode::VelocityChange:
+      accumulatedAngularVelocityChange_ += torque;
+      break;
   }
 }
 

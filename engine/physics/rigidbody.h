@@ -40,20 +40,23 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
   return static_cast<RigidbodyConstraints>(static_cast<uint8_t>(a) & static_cast<uint8_t>(b));
 }
 constexpr RigidbodyConstraints operator~(RigidbodyConstraints a) {
-  return static_cast<RigidbodyConstraints>(~static_cast<uint8_t>(a) & static_cast<uint8_t>(RigidbodyConstraints::FreezeAll));
+  return static_cast<RigidbodyConstraints>(~static_cast<uint8_t>(a) &
+                                           static_cast<uint8_t>(RigidbodyConstraints::FreezeAll));
 }
 inline RigidbodyConstraints& operator|=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a | b; }
 inline RigidbodyConstraints& operator&=(RigidbodyConstraints& a, RigidbodyConstraints b) { return a = a & b; }
 // True when every flag of `flags` is set in `c`.
-constexpr bool HasConstraints(RigidbodyConstraints c, RigidbodyConstraints flags) { return (c & flags) == flags; }
+constexpr bool HasConstraints(RigidbodyConstraints c, RigidbodyConstraints flags) {
+  return (c & flags) == flags;
+}
 
 class Rigidbody : public Behaviour<Rigidbody> {
  public:
   Vector3 velocity;
   Vector3 angularVelocity;  // radians per second, world axes
   float mass = 1.0f;
-  float drag = 0.0f;           // each step v ← v / (1 + drag × dt)
-  float angularDrag = 0.05f;   // the same for the angular velocity
+  float drag = 0.0f;                // each step v ← v / (1 + drag × dt)
+  float angularDrag = 0.05f;        // the same for the angular velocity
   float maxAngularVelocity = 7.0f;  // radians per second
   // Diagonal inertia in the body's own axes; scales how torques turn into spin.
   Vector3 inertiaTensor = Vector3::one();

@@ -35,8 +35,8 @@ CallbackLog RunArena() {
       body->AddComponent<SphereCollider>()->radius = 0.4f;
     else
       box(body, {0.7f, 0.7f, 0.7f});
-    box(make("Sensor" + std::to_string(i), body->transform()->position(), body->transform()), {1.2f, 1.2f, 1.2f},
-        true);
+    box(make("Sensor" + std::to_string(i), body->transform()->position(), body->transform()),
+        {1.2f, 1.2f, 1.2f}, true);
     auto* rb = body->AddComponent<Rigidbody>();
     rb->mass = 1 + 0.5f * f;
     rb->velocity = {6 - 1.5f * f, 2 - 0.5f * f, 3 * ((i % 3) - 1.0f)};
@@ -52,7 +52,8 @@ CallbackLog RunArena() {
 }
 
 bool Mentions(const CallbackLog& log, const std::string& what) {
-  return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
+  return std::any_of(log.begin(), log.end(),
+                     [&](const std::string& l) { return l.find(what) != std::string::npos; });
 }
 
 TEST(Determinism, IdenticalRunsFireIdenticalCallbacks) {
@@ -61,7 +62,8 @@ TEST(Determinism, IdenticalRunsFireIdenticalCallbacks) {
   std::vector<std::unique_ptr<char[]>> ballast;
   for (int i = 1; i < 200; ++i) ballast.push_back(std::make_unique<char[]>(static_cast<size_t>(i * 37)));
   CallbackLog second = RunArena();
-  for (const char* kind : {" enter ", " stay ", " exit ", " collide "}) EXPECT_TRUE(Mentions(first, kind)) << kind;
+  for (const char* kind : {" enter ", " stay ", " exit ", " collide "})
+    EXPECT_TRUE(Mentions(first, kind)) << kind;
   EXPECT_EQ(first, second);
 }
 

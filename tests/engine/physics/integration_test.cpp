@@ -114,8 +114,10 @@ TEST_P(IntegrationTest, ConstraintsHoldFrozenAxes) {
     Vector3 frozenSpin;    // 1 where the angular velocity must read zero
   } cases[] = {
       {"position y", RigidbodyConstraints::FreezePositionY, {0, 1, 0}, {0, 0, 0}},
-      {"position x and z", RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
-       {1, 0, 1}, {0, 0, 0}},
+      {"position x and z",
+       RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
+       {1, 0, 1},
+       {0, 0, 0}},
       {"rotation y", RigidbodyConstraints::FreezeRotationY, {0, 0, 0}, {0, 1, 0}},
       {"all", RigidbodyConstraints::FreezeAll, {1, 1, 1}, {1, 1, 1}},
   };

@@ -149,8 +149,13 @@ TEST_F(QueryTest, SphereCastTouchesFacesEdgesAndSpheres) {
       // Centre 0.3 above the box's top edge: it meets the edge when 0.4 short of the face.
       {"edge", {0, 0.8f, 0}, 0.5f, "Near", 4.1f, {4.5f, 0.5f, 0}, {-0.8f, 0.6f, 0}},
       {"corner", {0, 0.8f, 0.8f}, 0.5f, "Near", 4.5f - std::sqrt(0.25f - 0.18f), {4.5f, 0.5f, 0.5f}, {}},
-      {"over the box, onto the sphere", {0, 1.01f, 0}, 0.5f, "Far", 10.0f - std::sqrt(2.25f - 1.0201f),
-       {}, {}},
+      {"over the box, onto the sphere",
+       {0, 1.01f, 0},
+       0.5f,
+       "Far",
+       10.0f - std::sqrt(2.25f - 1.0201f),
+       {},
+       {}},
       {"starting inside the box", {5, 0, 0}, 0.2f, "Far", 3.8f, {9, 0, 0}, {-1, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -196,7 +201,8 @@ TEST_F(QueryTest, Raycast2DSeesOnlyTwoDimensionalColliders) {
 
 TEST(PhysicsWithoutWorld, ComponentsStayOutAndQueriesFindNothing) {
   std::vector<std::string> warnings;
-  auto previous = engine::Log::SetSink([&](engine::LogLevel, const std::string& line) { warnings.push_back(line); });
+  auto previous =
+      engine::Log::SetSink([&](engine::LogLevel, const std::string& line) { warnings.push_back(line); });
   {
     engine::Engine engine;
     GameObject* go = engine::CreateGameObject("Crate");

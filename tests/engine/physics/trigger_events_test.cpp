@@ -40,9 +40,9 @@ TEST_F(TriggerTest, EnterStayExitFollowTheMoverThroughTheZone) {
     float x;
     Log expected;
   } cases[] = {
-      {-3.0f, {}},     {-1.0f, {}},  // faces touching is not an overlap
-      {-0.9f, enter},  {-0.2f, stay}, {0.6f, stay}, {1.5f, exit}, {2.0f, {}},
-      {0.95f, enter},  {3.0f, exit},  {0.0f, enter},
+      {-3.0f, {}},    {-1.0f, {}},  // faces touching is not an overlap
+      {-0.9f, enter}, {-0.2f, stay},  {0.6f, stay}, {1.5f, exit},
+      {2.0f, {}},     {0.95f, enter}, {3.0f, exit}, {0.0f, enter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mover at x = " + std::to_string(c.x));

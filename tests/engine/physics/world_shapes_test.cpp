@@ -23,9 +23,7 @@ class WorldShapeTest : public PhysicsTest {
     Step();
     return !log->empty() && log->front().rfind("Probe enter", 0) == 0;
   }
-  bool PointInside(Vector3 p, int layer) {
-    return !Physics::OverlapSphere(p, 0.001f, 1 << layer).empty();
-  }
+  bool PointInside(Vector3 p, int layer) { return !Physics::OverlapSphere(p, 0.001f, 1 << layer).empty(); }
 };
 
 TEST_F(WorldShapeTest, MirroredFighterReachesToTheOtherSide) {
@@ -34,9 +32,9 @@ TEST_F(WorldShapeTest, MirroredFighterReachesToTheOtherSide) {
     Vector3 probe;
     bool touches;
   } cases[] = {
-      {1, {1.5f, 0, 0}, true},   {1, {-1.5f, 0, 0}, false},
-      {-1, {-1.5f, 0, 0}, true}, {-1, {1.5f, 0, 0}, false},
-      {-1, {-0.45f, 0, 0}, false},  // the gap between body and reach stays a gap when mirrored
+      {1, {1.5f, 0, 0}, true},   {1, {-1.5f, 0, 0}, false},   {-1, {-1.5f, 0, 0}, true},
+      {-1, {1.5f, 0, 0}, false}, {-1, {-0.45f, 0, 0}, false},  // the gap between body and reach stays a gap
+                                                               // when mirrored
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "facing " << c.facing << ", probe at " << c.probe);
@@ -110,6 +108,32 @@ TEST_F(WorldShapeTest, BoxesSeparatedOnlyAlongCrossedEdgesDoNotTouch) {
     Step();
     EXPECT_EQ(!log->empty(), c.touches);
     engine::Destroy(frame);
+    Step();
+  }
+}
+
+TEST_F(WorldShapeTest, UprightBoxesTurnedAboutTheirSharedAxisMissWhereTheirBoundsOverlap) {
+  // A unit cube turned 45° about y and an unturned one beside its corner: the bounds overlap, the
+  // turned cube's face 0.2 short of the other. Cubes sharing their up axis use the face axes only.
+  struct Case {
+    float offset;
+    bool touches;
+  } cases[] = {{1.0f, false}, {0.8f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    GameObject* turned = Object("Turned");
+    turned->transform()->SetLocalEulerAngles({0, 45, 0});
+    BoxCollider* turnedBox = Box(turned);
+    GameObject* beside = Object("Beside", {c.offset, 0, c.offset});
+    BoxCollider* besideBox = Box(beside, Vector3::one(), true);
+    Body(beside, true);
+    Record(beside);
+    ASSERT_TRUE(turnedBox->bounds().Intersects(besideBox->bounds()));
+    log->clear();
+    Step();
+    EXPECT_EQ(!log->empty(), c.touches);
+    engine::Destroy(turned);
+    engine::Destroy(beside);
     Step();
   }
 }
