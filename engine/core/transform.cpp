@@ -16,12 +16,18 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() {
   // Children and parent are torn down by the World before objects die; keep the tree consistent anyway.
   DetachFromParent();
-  for (Transform* c : children_) c->parent_ = nullptr;
+  for (Transform* c : children_) {
+    c->parent_ = nullptr;
+    c->Touch();
+  }
 }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
+}
 
 Quaternion Transform::rotation() const {
   return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
@@ -29,6 +35,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
   localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q;
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -58,6 +65,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -69,12 +77,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = newParent;
   if (newParent) newParent->children_.push_back(this);
+  Touch();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto safeDiv = [](float v, float s) { return s == 0.0f ? v : v / s; };
     localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    Touch();
   }
   if (GameObject* go = gameObject()) World::OnParentChanged(*go);
 }

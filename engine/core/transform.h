@@ -2,6 +2,7 @@
 // Child order is meaningful: content reaches widgets by child index.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,22 @@ class Transform : public Behaviour<Transform> {
 
   // Local pose.
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    Touch();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   // World pose.
   Vector3 position() const;
@@ -48,7 +58,7 @@ class Transform : public Behaviour<Transform> {
   Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
   Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
   void Translate(Vector3 delta) { SetPosition(position() + delta); }  // world space
-  void Rotate(Vector3 eulerDegrees) { localRotation_ = localRotation_ * Quaternion::Euler(eulerDegrees); }
+  void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
   // Turns the forward axis toward `target`.
   void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
   void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
@@ -69,16 +79,32 @@ class Transform : public Behaviour<Transform> {
   bool IsChildOf(const Transform& other) const;
   const std::vector<Transform*>& children() const { return children_; }
 
+  // Change stamps, for caches of world poses: every change of the local pose or of the parent takes a
+  // new stamp from one ever-growing counter.
+  uint64_t changeStamp() const { return changeStamp_; }
+  // The newest stamp handed out so far: remember it, then ask ChangedSince.
+  static uint64_t LatestChangeStamp() { return lastChangeStamp_; }
+  // Whether this transform or an ancestor changed (or was re-parented) after `stamp`.
+  bool ChangedSince(uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->changeStamp_ > stamp) return true;
+    return false;
+  }
+
  private:
   friend class World;
   friend class GameObject;
   void DetachFromParent();
+  void Touch() { changeStamp_ = ++lastChangeStamp_; }
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  // Transforms live on the main thread, like the rest of the object model.
+  static inline uint64_t lastChangeStamp_ = 0;
+  uint64_t changeStamp_ = ++lastChangeStamp_;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class BoundsIndex {
     b.hiX[lane] = box.hi.x, b.hiY[lane] = box.hi.y, b.hiZ[lane] = box.hi.z;
     b.layers3D[lane] = static_cast<int32_t>(layerBit3D);
     b.layers2D[lane] = static_cast<int32_t>(layerBit2D);
+    b.any3D = static_cast<uint32_t>(b.layers3D[0] | b.layers3D[1] | b.layers3D[2] | b.layers3D[3]);
+    b.any2D = static_cast<uint32_t>(b.layers2D[0] | b.layers2D[1] | b.layers2D[2] | b.layers2D[3]);
   }
   size_t size() const { return size_; }
 
@@ -42,14 +44,17 @@ class BoundsIndex {
     const Block* blocks = blocks_.data();
     const size_t count = blocks_.size();
     int32_t(Block::*const layers)[4] = in2D ? &Block::layers2D : &Block::layers3D;
+    uint32_t Block::*const any = in2D ? &Block::any2D : &Block::any3D;
     for (size_t k = 0; k < count; ++k) {
       const Block& b = blocks[k];
+      // Queries usually skip whole layers (effects, say), and blocks often hold one layer only.
+      if (!(b.*any & layerMask)) continue;
       Ints4 hit = (Load(b.loX) <= qhiX) & (Load(b.hiX) >= qloX) & (Load(b.loY) <= qhiY) &
                   (Load(b.hiY) >= qloY) & (Load(b.loZ) <= qhiZ) & (Load(b.hiZ) >= qloZ) &
                   ((Load(b.*layers) & mask) != 0);
-      Ints4 any = hit | __builtin_shufflevector(hit, hit, 2, 3, 0, 1);
-      any = any | __builtin_shufflevector(any, any, 1, 0, 3, 2);
-      if (!any[0]) continue;
+      Ints4 anyHit = hit | __builtin_shufflevector(hit, hit, 2, 3, 0, 1);
+      anyHit = anyHit | __builtin_shufflevector(anyHit, anyHit, 1, 0, 3, 2);
+      if (!anyHit[0]) continue;
       for (int lane = 0; lane < 4; ++lane)
         if (hit[lane]) visit(k * 4 + static_cast<size_t>(lane));
     }
@@ -77,6 +82,7 @@ class BoundsIndex {
     float hiX[4] = {-kInf, -kInf, -kInf, -kInf}, hiY[4] = {-kInf, -kInf, -kInf, -kInf},
           hiZ[4] = {-kInf, -kInf, -kInf, -kInf};
     int32_t layers3D[4] = {}, layers2D[4] = {};
+    uint32_t any3D = 0, any2D = 0;  // the union of the lanes' layers
   };
   std::vector<Block> blocks_;
   size_t size_ = 0;

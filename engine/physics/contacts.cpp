@@ -88,7 +88,8 @@ void FindCandidates(State& s) {
       if (!second.box.Overlaps(first.box)) continue;
       const ColliderEntry& es = cs[second.index];
       if (es.is2D || !es.live) continue;
-      s.candidates.emplace_back(std::min(first.index, second.index), std::max(first.index, second.index));
+      const uint64_t lo = std::min(first.index, second.index), hi = std::max(first.index, second.index);
+      s.candidates.push_back(lo << 32 | hi);
     }
   }
   std::sort(s.candidates.begin(), s.candidates.end());
@@ -97,7 +98,8 @@ void FindCandidates(State& s) {
 void FindPairs(State& s) {
   FindCandidates(s);
   s.found.clear();
-  for (auto [ia, ib] : s.candidates) {
+  for (uint64_t packed : s.candidates) {
+    const auto ia = static_cast<uint32_t>(packed >> 32), ib = static_cast<uint32_t>(packed);
     const ColliderEntry& a = s.colliders[ia];
     const ColliderEntry& b = s.colliders[ib];
     PairKind kind;
@@ -277,6 +279,18 @@ struct Delivery {
     return collision;
   }
 
+  // Calls `call` on the snapshot receivers [first, last) until one of them ends the event (false) or
+  // takes the object away.
+  template <class Call>
+  bool Each(GameObject* go, size_t first, size_t last, Call&& call) {
+    for (size_t k = first; k < last; ++k) {
+      call(*s.receivers[k]);
+      if (!StillValid()) return false;
+      if (!go->activeInHierarchy() || go->isDestroyed()) break;
+    }
+    return true;
+  }
+
   bool ToObject(GameObject* go, Collider& self, Collider& other, bool selfIsA) {
     if (!go || !go->activeInHierarchy() || go->isDestroyed()) return true;
     // Callbacks may add components: call over a snapshot. The transform has no contact hooks.
@@ -288,27 +302,19 @@ struct Delivery {
     if (kind == EventKind::CollisionEnter) collision = MakeCollision(self, other, selfIsA);
     // Valid on entry (checked before the first delivery and after every callback since).
     bool ok = true;
-    for (size_t k = first; k < last; ++k) {
-      Component* c = s.receivers[k];
-      switch (kind) {
-        case EventKind::TriggerEnter:
-          c->OnTriggerEnter(other);
-          break;
-        case EventKind::TriggerStay:
-          c->OnTriggerStay(other);
-          break;
-        case EventKind::TriggerExit:
-          c->OnTriggerExit(other);
-          break;
-        case EventKind::CollisionEnter:
-          c->OnCollisionEnter(*collision);
-          break;
-      }
-      if (!StillValid()) {
-        ok = false;
+    switch (kind) {
+      case EventKind::TriggerEnter:
+        ok = Each(go, first, last, [&](Component& c) { c.OnTriggerEnter(other); });
         break;
-      }
-      if (!go->activeInHierarchy() || go->isDestroyed()) break;
+      case EventKind::TriggerStay:
+        ok = Each(go, first, last, [&](Component& c) { c.OnTriggerStay(other); });
+        break;
+      case EventKind::TriggerExit:
+        ok = Each(go, first, last, [&](Component& c) { c.OnTriggerExit(other); });
+        break;
+      case EventKind::CollisionEnter:
+        ok = Each(go, first, last, [&](Component& c) { c.OnCollisionEnter(*collision); });
+        break;
     }
     s.receivers.resize(first);
     return ok;

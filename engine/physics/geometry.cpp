@@ -101,6 +101,30 @@ Affine WorldAffine(const Transform& transform, uint64_t* chainKey) {
   return world;
 }
 
+Affine WorldAffine(const Transform& transform, uint64_t* chainKey, ChainCache& cache) {
+  constexpr int kMaxDepth = ChainCache::kDepth;
+  const Transform* chain[kMaxDepth];
+  int n = 0;
+  const Transform* t = &transform;
+  for (; t && n < kMaxDepth; t = t->parent()) chain[n++] = t;
+  if (t) return WorldAffine(transform, chainKey);  // deeper than the cache
+  // chain[n - 1] is the root, at level 0. The deepest level still cached is where this chain joins.
+  int level = std::min(n, cache.depth) - 1;
+  while (level >= 0 && cache.levels[level].transform != chain[n - 1 - level]) --level;
+  Affine world = level >= 0 ? cache.levels[level].world : Affine{};
+  uint64_t key = level >= 0 ? cache.levels[level].key : 0;
+  for (int d = level + 1; d < n; ++d) {
+    const Transform* tr = chain[n - 1 - d];
+    key = MixKey(key, tr->GetInstanceID());
+    Affine local = LocalAffine(*tr);
+    world = d > 0 ? Compose(world, local) : local;
+    cache.levels[d] = {tr, world, key};
+  }
+  cache.depth = n;
+  if (chainKey) *chainKey = key;
+  return world;
+}
+
 void Shape::Translate(Vector3 d) {
   if (isBox)
     box.center += d;
@@ -137,9 +161,10 @@ Shape MakeShape(const Collider& c, const Affine& world) {
   return s;
 }
 
-Shape MakeShape(const Collider& c, uint64_t* chainKey) {
+Shape MakeShape(const Collider& c, uint64_t* chainKey, ChainCache* chains) {
   const Transform& tr = *c.transform();
-  if (tr.parent() || c.shape() != Collider::Shape::Sphere) return MakeShape(c, WorldAffine(tr, chainKey));
+  if (tr.parent() || c.shape() != Collider::Shape::Sphere)
+    return MakeShape(c, chains ? WorldAffine(tr, chainKey, *chains) : WorldAffine(tr, chainKey));
   // A sphere on a root object, the flying projectile: no matrix needed.
   const auto& sc = static_cast<const SphereCollider&>(c);
   Vector3 scale = tr.localScale();

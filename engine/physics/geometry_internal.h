@@ -21,6 +21,21 @@ struct Affine {
 // Also returns a key of the parent chain, so a cache can tell when the object was re-parented.
 Affine WorldAffine(const Transform& transform, uint64_t* chainKey = nullptr);
 
+// The world matrices (and chain keys) of the last chain built, root first. Siblings and children then
+// start from their shared ancestors, with the same arithmetic in the same order. Valid only while no
+// transform changes.
+struct ChainCache {
+  static constexpr int kDepth = 16;
+  struct Level {
+    const Transform* transform;
+    Affine world;
+    uint64_t key;
+  };
+  Level levels[kDepth];
+  int depth = 0;
+};
+Affine WorldAffine(const Transform& transform, uint64_t* chainKey, ChainCache& cache);
+
 struct Box {
   Vector3 center;
   Vector3 axis[3];  // orthonormal, right-handed
@@ -50,7 +65,7 @@ struct Shape {
 };
 Shape MakeShape(const Collider& c, const Affine& world);
 // From the transforms as they are now; `chainKey` as for WorldAffine.
-Shape MakeShape(const Collider& c, uint64_t* chainKey = nullptr);
+Shape MakeShape(const Collider& c, uint64_t* chainKey = nullptr, ChainCache* chains = nullptr);
 
 // Where two shapes touch. `normal` points from b toward a; depth > 0 means overlap.
 struct Contact {

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/physics/physics_world_internal.h"
 
 namespace engine {
@@ -33,29 +35,57 @@ ColliderEntry* FindEntry(State& s, uint64_t id) {
   return it != s.colliders.end() && it->id == id ? &*it : nullptr;
 }
 
-void RefreshEntry(State& s, ColliderEntry& e) {
+bool RefreshEntry(State& s, ColliderEntry& e, ChainCache* chains) {
   Collider* c = e.ref.get();
   assert(c && "a registered collider died without leaving the physics world");
-  uint64_t chainKey = 0;
-  e.shape = MakeShape(*c, &chainKey);
-  if (chainKey != e.chainKey || e.bodiesVersion != s.bodiesVersion) {
-    e.body = c->attachedRigidbody();
+  const Transform& tr = *c->transform();
+  Vector3 center, size;
+  if (c->shape() == Collider::Shape::Box) {
+    const auto& box = static_cast<const BoxCollider&>(*c);
+    center = box.center;
+    size = box.size;
+  } else {
+    const auto& sphere = static_cast<const SphereCollider&>(*c);
+    center = sphere.center;
+    size = {sphere.radius, 0.0f, 0.0f};
+  }
+  // The shape is a function of the transforms and these fields alone.
+  const bool rebuild = !e.shapeBuilt || tr.ChangedSince(e.poseStamp) || !(center == e.builtCenter) ||
+                       !(size == e.builtSize);
+  bool lookUp = e.bodiesVersion != s.bodiesVersion;
+  if (rebuild) {
+    uint64_t chainKey = 0;
+    e.shape = MakeShape(*c, &chainKey, chains);
+    e.shapeBuilt = true;
+    e.poseStamp = Transform::LatestChangeStamp();
+    e.builtCenter = center;
+    e.builtSize = size;
+    lookUp |= chainKey != e.chainKey;  // re-parented
     e.chainKey = chainKey;
+  }
+  if (lookUp) {
+    e.body = c->attachedRigidbody();
     e.bodiesVersion = s.bodiesVersion;
   }
   const GameObject* go = c->gameObject();
-  e.layer = go->layer & 31;
+  const int layer = go->layer & 31;
+  const bool boundsChanged = rebuild || layer != e.layer || c->is2D != e.is2D;
+  e.layer = layer;
   e.live = !go->isDestroyed();
   e.isTrigger = c->isTrigger;
   e.is2D = c->is2D;
   const Rigidbody* rb = e.body.get();
   e.bodyId = rb ? rb->GetInstanceID() : 0;
   e.bodyDynamic = rb && !rb->isKinematic && Access::id(*rb) != 0;
+  return boundsChanged;
 }
 
 void SyncShapes(State& s) {
-  for (ColliderEntry& e : s.colliders) RefreshEntry(s, e);
-  RebuildBounds(s);
+  s.chains.depth = 0;
+  const bool whole = s.bounds.size() != s.colliders.size();
+  for (size_t i = 0; i < s.colliders.size(); ++i)
+    if (RefreshEntry(s, s.colliders[i], &s.chains) && !whole) RefreshBounds(s, i);
+  if (whole) RebuildBounds(s);
 }
 
 void RefreshBounds(State& s, size_t i) {

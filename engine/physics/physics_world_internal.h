@@ -31,6 +31,11 @@ struct ColliderEntry {
   Ref<Rigidbody> body;
   uint64_t chainKey = 0;  // parent chain the body was looked up for
   uint32_t bodiesVersion = 0;
+  // What `shape` was built from, so an unchanged collider is not rebuilt: the transform stamp of the
+  // build and the collider's own centre and size (a sphere keeps its radius in size.x).
+  bool shapeBuilt = false;
+  uint64_t poseStamp = 0;
+  Vector3 builtCenter, builtSize;
   int layer = 0;
   bool isTrigger = false;
   bool is2D = false;
@@ -105,10 +110,12 @@ struct State {
   int sweepAxis = 0;
 
   // Scratch kept for its capacity.
-  std::vector<std::pair<uint32_t, uint32_t>> candidates;  // collider indices, lower first
+  // Collider index pairs packed as lower << 32 | higher, so that they sort as plain integers.
+  std::vector<uint64_t> candidates;
   std::vector<Event> events;
   std::vector<Component*> receivers;
   std::vector<Rigidbody*> pushed;
+  ChainCache chains;  // reset by every sync
 };
 
 inline Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c) {
@@ -128,7 +135,9 @@ void SyncShapes(State& s);
 // Copies the bounds and layers of every collider (or of collider i) into State::bounds.
 void RebuildBounds(State& s);
 void RefreshBounds(State& s, size_t i);
-void RefreshEntry(State& s, ColliderEntry& e);
+// Re-reads the entry; true when its bounds or layers changed. `chains` shares world matrices of common
+// ancestors within one sync.
+bool RefreshEntry(State& s, ColliderEntry& e, ChainCache* chains = nullptr);
 bool IsIgnored(const State& s, const ColliderEntry& a, const ColliderEntry& b);
 
 // The contact half of a physics step: find pairs, push out, diff with the last step, dispatch.
