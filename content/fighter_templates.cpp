@@ -15,6 +15,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/bot/ai.h"
+#include "game/fighter/body_box.h"
+#include "game/fighter/character.h"
 
 namespace content {
 
@@ -51,6 +53,7 @@ GameObject* BuildModel(Transform* root, const FighterLook& look, int id) {
   GameObject* model = Node("Character", holder->transform());
   // Scenes are registered only once the controller parsed, so a failure here is our own bug.
   model->AddComponent<engine::Animator>(LoadFighterController().value.value());
+  model->AddComponent<game::Character>();  // relays the clips' events to the fighter
   return BuildFighterBody(model->transform(), look, id);
 }
 
@@ -65,6 +68,7 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look) {
   GameObject* box = Node("BodyBox", root, {0, centre, 0});
   box->tag = "BodyBox";
   AddBox(box, true, {}, {std::max(2.0f, look.shoulderWidth), 0.9f * h, 2.4f});
+  box->AddComponent<game::BodyBox>();
   Transform* t = box->transform();
 
   // A unit box scaled up: the match controller swaps its centre and size between the normal and the

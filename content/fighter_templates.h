@@ -2,10 +2,11 @@
 //
 //   CHARACTER#n             Player, AI, Rigidbody (fight plane only), BoxCollider, tag "Player"
 //     Model                 model holder, turned to face the enemy
-//       Character           the animated model (Animator)
+//       Character           the animated model (Animator, Character: the clips' event relay)
 //         Body              skinGO: every drawn shape; the flash hides it
 //           Chest           camera sway target (four first children down from the root)
-//     BodyBox               trigger, tag "BodyBox"; turned to look at the enemy's body box
+//     BodyBox               trigger, tag "BodyBox", BodyBox (where hits land); turned to look at the
+//                           enemy's body box
 //       AttackBox           trigger, tag "AttackBox", hidden
 //       MagicFlashRight, EnergyEffectRight, LaserRight, DustRight   effects, hidden, x mirrored
 //       StartVectorDashUp   forward = dash launch direction

@@ -293,14 +293,103 @@ class Player : public engine::Behaviour<Player> {
 
   // --- Control loop, cooldowns and movement (player_control.cpp, player_cooldowns.cpp,
   //     player_movement.cpp) ------------------------------------------------------------------------
+  // The frame step, only while the match is Playing: effect mirroring, input lock, time freeze,
+  // reactions, death, the presses turned into actions, the animator's movement bools, the user's input.
+  void Update() override;
+  // The physics step, only while Playing and alive: charge, the six cooldowns and their buttons, the
+  // power-up window, hit-state timers and the beam; then, while the enemy lives, MovementStep.
+  void FixedUpdate() override;
+  // Facing, body-box and model yaw, being carried along, and the keyboard and joystick velocity.
+  void MovementStep();
+  // The user's joystick, gamepad and keys, read into the press interface (player_keyboard.cpp).
+  void ReadUserInput();
 
-  // --- Melee, hits, damage and death (player_attack.cpp, player_reactions.cpp, player_death.cpp) -------
+  // Special moves the frame step and the reactions start (player_specials.cpp). The dash, flash,
+  // charge, power-up, ranged and grab work fill in the ones that are placeholders.
+  engine::Sequence HandleDash();
+  engine::Sequence HandleFlash();
+  // Chained starts: wait until the running dash (flash) is over, then start a new one.
+  engine::Sequence HandleWaitToDash();
+  engine::Sequence HandleWaitToFlash();
+  // Cancels a running dash (the dasher was hit).
+  void DisableDash();
+  engine::Sequence HandleCharge();
+  engine::Sequence HandleStopCharging();
+  engine::Sequence HandlePowerUp();
+  // Ends a running grab (the grabber was hit).
+  void EndGrab();
+  // 0 shows the beam "LaserRight" facing the enemy and restarts its time; any other value hides it.
+  void ShowUltimate(int type);
+  // Lets the driving bot choose its next special 0.3 s from now.
+  engine::Sequence HandleOnceTimeChooseSkillForAI();
+  // Holds (or releases) every live bomb and skill projectile while this fighter's time is frozen.
+  void SetProjectilesStopMove(bool isStopMove);
+
+  // --- Melee, hits, damage and death (player_attack.cpp, player_reactions.cpp, player_damage.cpp,
+  //     player_death.cpp; the hit rules are BodyBox's, the animation events come through Character) ------
   // Consumes the nine reaction flags in their fixed order, the rush timer between the fifth and sixth.
   void HandleReactionFlags();
   // The death check of the frame step: a fighter at 0 HP dies, scores the round and ends it.
   void CheckDeath();
   // Starts the next attack of the combo (the press was accepted by the frame step).
   void AttackStep();
+
+  // Attack events of the animations, relayed by Character. An int argument 0 switches a state on, any
+  // other value off.
+  void ShowAttackBox(int type);
+  // The attack box's centre and size: the short normal reach or the long sub-attack reach.
+  void SetAttackBoxDefault();
+  void SetAttackBoxSubAttack();
+  // A lunge by the rush table, types 0..7 (4 backs away); any other type only stops the running one.
+  void Rush(int type);
+  // Drives the velocity along the body box's forward × direction, easing to a stop over maxTime.
+  engine::Sequence HandleRush(float maxTime, float force, float direction);
+  // Opens the window for the next link of the chain.
+  void SetIsReadyAttack();
+  // Back in idle: the chain starts over and the attack state is cleared.
+  void SetIsReadyAttackForIdle();
+  void SetIsCanControlMove(int type);
+  void SetIsCanControlMoveForGuard(int type);
+  void SetIsAttackSub(int type);
+  // Raises the guard once per guard press.
+  void SetIsGuarding();
+  void SetIsAttackStun(bool value);
+
+  // Events of the special moves' animations. The dash, charge, ranged and grab work fill in the ones
+  // that are placeholders (player_attack.cpp).
+  void SetHandleDash();
+  void SetHandleCharging();
+  void SetHandleGrab(int type);
+  void SetIsSkilling(int type);
+  void ZoomCameraForCinematic(float size);
+  void ShowEnergyEffect(int type);
+  void ShowSubEnergyEffect(int type);
+  void ShowElectricExplosion();
+  void Fire();
+  void ComboFire();
+  void CreateSkill();
+  void EndCameraCinematicForSkill();
+  void EndZoomCameraForGrab();
+  // The grab connected: the grab hold starts (called by the victim's body box).
+  void Grab();
+
+  // Reaction sequences (player_damage.cpp). Normal and guard knock-backs run in cRush, stuns and death
+  // in cStun; each pushes the fighter away from its enemy and eases to a stop by curveRush.
+  engine::Sequence HandleDamage(float maxTime, float force, bool isSkill);
+  engine::Sequence HandleStunDamage(float maxTime, float force, float scale);
+  engine::Sequence HandleGuard(float maxTime, float force);
+  // `scale` is accepted for symmetry with the stun and ignored.
+  engine::Sequence HandleGuardStun(float maxTime, float force, float scale);
+  // The death fall: knocked away in slow motion, then flung down until the animator reaches "Death".
+  engine::Sequence HandleDeath(float maxTime, float force, float scale);
+
+  // Shared by the melee and reaction files.
+  // The body box's forward, normalised (zero when degenerate): towards the enemy.
+  engine::Vector3 BodyBoxForward() const;
+  // Each physics step while t <= maxTime: velocity = (along × force × direction) eased to a stop by
+  // curveRush(t / maxTime); `along` is the body box's forward, or directionStun when alongStun (a wall
+  // may turn it meanwhile). slowSecondHalf: from maxTime / 2 on, half speed with a 0.01 s physics step.
+  engine::Sequence Push(bool alongStun, float direction, float maxTime, float force, bool slowSecondHalf);
 
  private:
   void FindLinks();

@@ -1,7 +1,8 @@
-// Player on-screen buttons: the press interface they write, and their wiring to the match controller's
-// button objects.
+// Player on-screen buttons: the press interface they write, how they grow while pressed, and their
+// wiring to the match controller's button objects.
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/ui/pointer_events.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
@@ -10,25 +11,61 @@ namespace game {
 
 namespace {
 
-struct ButtonWiring {
+struct ButtonSpec {
   engine::Ref<engine::GameObject> GameManager::*button;
   void (Player::*down)();
   void (Player::*up)();
+  float restScale;
+  float pressedScale;       // 1.1 times the rest scale
+  bool Player::*isDisable;  // a cooling move's button does not grow while disabled; null: always grows
+  bool Player::*pressFlag;
+  bool Player::*releaseFlag;  // null: the release only scales back
 };
 
+enum ButtonIndex { kAttack, kGuard, kCharge, kDash, kFlash, kPowerUp, kFire, kSkill, kUltimate, kGrab };
+
 // Wiring order: attack, guard, charge, dash, flash, power-up, fire, skill, ultimate, grab.
-constexpr ButtonWiring kButtons[] = {
-    {&GameManager::attackButton, &Player::ButtonPressAttackDown, &Player::ButtonPressAttackUp},
-    {&GameManager::guardButton, &Player::ButtonPressGuardDown, &Player::ButtonPressGuardUp},
-    {&GameManager::chargeButton, &Player::ButtonPressChargeDown, &Player::ButtonPressChargeUp},
-    {&GameManager::dashButton, &Player::ButtonPressDashDown, &Player::ButtonPressDashUp},
-    {&GameManager::flashButton, &Player::ButtonPressFlashDown, &Player::ButtonPressFlashUp},
-    {&GameManager::powerUpButton, &Player::ButtonPressPowerUpDown, &Player::ButtonPressPowerUpUp},
-    {&GameManager::fireButton, &Player::ButtonPressFireDown, &Player::ButtonPressFireUp},
-    {&GameManager::skillButton, &Player::ButtonPressSkillDown, &Player::ButtonPressSkillUp},
-    {&GameManager::ultimateButton, &Player::ButtonPressUltimateDown, &Player::ButtonPressUltimateUp},
-    {&GameManager::grabButton, &Player::ButtonPressGrabDown, &Player::ButtonPressGrabUp},
+constexpr ButtonSpec kButtons[] = {
+    {&GameManager::attackButton, &Player::ButtonPressAttackDown, &Player::ButtonPressAttackUp, 0.85f, 0.935f,
+     nullptr, &Player::isPressAttackDown, nullptr},
+    {&GameManager::guardButton, &Player::ButtonPressGuardDown, &Player::ButtonPressGuardUp, 0.65f, 0.715f,
+     nullptr, &Player::isPressGuardDown, &Player::isPressGuardUp},
+    {&GameManager::chargeButton, &Player::ButtonPressChargeDown, &Player::ButtonPressChargeUp, 0.65f, 0.715f,
+     nullptr, &Player::isPressChargeDown, &Player::isPressChargeUp},
+    {&GameManager::dashButton, &Player::ButtonPressDashDown, &Player::ButtonPressDashUp, 0.6f, 0.66f,
+     &Player::isDisableDash, &Player::isPressDashDown, nullptr},
+    {&GameManager::flashButton, &Player::ButtonPressFlashDown, &Player::ButtonPressFlashUp, 0.6f, 0.66f,
+     &Player::isDisableFlash, &Player::isPressFlashDown, nullptr},
+    {&GameManager::powerUpButton, &Player::ButtonPressPowerUpDown, &Player::ButtonPressPowerUpUp, 0.6f, 0.66f,
+     &Player::isDisablePowerUp, &Player::isPressPowerUpDown, nullptr},
+    {&GameManager::fireButton, &Player::ButtonPressFireDown, &Player::ButtonPressFireUp, 0.6f, 0.66f,
+     &Player::isDisableFire, &Player::isPressFireDown, nullptr},
+    {&GameManager::skillButton, &Player::ButtonPressSkillDown, &Player::ButtonPressSkillUp, 0.7f, 0.77f,
+     &Player::isDisableSkill, &Player::isPressSkillDown, nullptr},
+    {&GameManager::ultimateButton, &Player::ButtonPressUltimateDown, &Player::ButtonPressUltimateUp, 0.8f,
+     0.88f, &Player::isDisableUltimate, &Player::isPressUltimateDown, nullptr},
+    {&GameManager::grabButton, &Player::ButtonPressGrabDown, &Player::ButtonPressGrabUp, 0.65f, 0.715f,
+     nullptr, &Player::isPressGrabDown, nullptr},
 };
+
+void ScaleButton(const ButtonSpec& b, float scale) {
+  const GameManager* gm = GameManager::Instance;
+  engine::GameObject* button = gm ? (gm->*b.button).get() : nullptr;
+  if (button) button->transform()->SetLocalScale({scale, scale, scale});
+}
+
+// The flag is set even when the button stays small.
+void Press(Player& p, ButtonIndex i) {
+  const ButtonSpec& b = kButtons[i];
+  if (!b.isDisable || !(p.*b.isDisable)) ScaleButton(b, b.pressedScale);
+  p.*b.pressFlag = true;
+}
+
+void Release(Player& p, ButtonIndex i) {
+  const ButtonSpec& b = kButtons[i];
+  ScaleButton(b, b.restScale);
+  if (b.releaseFlag) p.*b.releaseFlag = true;
+}
 
 // The listener holds a Ref, so a destroyed fighter is never called.
 auto Call(engine::Ref<Player> self, void (Player::*handler)()) {
@@ -41,7 +78,7 @@ auto Call(engine::Ref<Player> self, void (Player::*handler)()) {
 
 void Player::WireButtons() {
   const GameManager& gm = *GameManager::Instance;
-  for (const ButtonWiring& w : kButtons) {
+  for (const ButtonSpec& w : kButtons) {
     const engine::Ref<engine::GameObject>& button = gm.*w.button;
     engine::PointerEvents* events = button ? button->GetComponent<engine::PointerEvents>() : nullptr;
     if (!events) {
@@ -53,25 +90,25 @@ void Player::WireButtons() {
   }
 }
 
-void Player::ButtonPressAttackDown() { isPressAttackDown = true; }
-void Player::ButtonPressAttackUp() {}
-void Player::ButtonPressGuardDown() { isPressGuardDown = true; }
-void Player::ButtonPressGuardUp() { isPressGuardUp = true; }
-void Player::ButtonPressChargeDown() { isPressChargeDown = true; }
-void Player::ButtonPressChargeUp() { isPressChargeUp = true; }
-void Player::ButtonPressDashDown() { isPressDashDown = true; }
-void Player::ButtonPressDashUp() {}
-void Player::ButtonPressFlashDown() { isPressFlashDown = true; }
-void Player::ButtonPressFlashUp() {}
-void Player::ButtonPressPowerUpDown() { isPressPowerUpDown = true; }
-void Player::ButtonPressPowerUpUp() {}
-void Player::ButtonPressFireDown() { isPressFireDown = true; }
-void Player::ButtonPressFireUp() {}
-void Player::ButtonPressSkillDown() { isPressSkillDown = true; }
-void Player::ButtonPressSkillUp() {}
-void Player::ButtonPressUltimateDown() { isPressUltimateDown = true; }
-void Player::ButtonPressUltimateUp() {}
-void Player::ButtonPressGrabDown() { isPressGrabDown = true; }
-void Player::ButtonPressGrabUp() {}
+void Player::ButtonPressAttackDown() { Press(*this, kAttack); }
+void Player::ButtonPressAttackUp() { Release(*this, kAttack); }
+void Player::ButtonPressGuardDown() { Press(*this, kGuard); }
+void Player::ButtonPressGuardUp() { Release(*this, kGuard); }
+void Player::ButtonPressChargeDown() { Press(*this, kCharge); }
+void Player::ButtonPressChargeUp() { Release(*this, kCharge); }
+void Player::ButtonPressDashDown() { Press(*this, kDash); }
+void Player::ButtonPressDashUp() { Release(*this, kDash); }
+void Player::ButtonPressFlashDown() { Press(*this, kFlash); }
+void Player::ButtonPressFlashUp() { Release(*this, kFlash); }
+void Player::ButtonPressPowerUpDown() { Press(*this, kPowerUp); }
+void Player::ButtonPressPowerUpUp() { Release(*this, kPowerUp); }
+void Player::ButtonPressFireDown() { Press(*this, kFire); }
+void Player::ButtonPressFireUp() { Release(*this, kFire); }
+void Player::ButtonPressSkillDown() { Press(*this, kSkill); }
+void Player::ButtonPressSkillUp() { Release(*this, kSkill); }
+void Player::ButtonPressUltimateDown() { Press(*this, kUltimate); }
+void Player::ButtonPressUltimateUp() { Release(*this, kUltimate); }
+void Player::ButtonPressGrabDown() { Press(*this, kGrab); }
+void Player::ButtonPressGrabUp() { Release(*this, kGrab); }
 
 }  // namespace game

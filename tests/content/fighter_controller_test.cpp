@@ -35,16 +35,28 @@ TEST(FighterControllerTest, NamesEveryStateTheFightCodeTestsOrFadesTo) {
 }
 
 TEST(FighterControllerTest, DeclaresEveryBoolTheFightCodeSets) {
-  const char* bools[] = {"IsMoveForward", "IsMoveBack", "IsMoveUp",  "IsMoveDown", "Attack1",  "Attack2",
-                         "Attack3",       "Attack4",    "AttackSub", "Guard",      "StunDamage", "Fall",
-                         "Death",         "Charge",     "PowerUp",   "Dash",       "Teleport", "Attack26",
-                         "Attack27",      "Attack30",   "Skill1",    "Ultimate",   "Fire",     "Grab",
-                         "IsGrabSuccess"};
+  using Type = engine::AnimatorParameterType;
+  // The attack presses are triggers the link that starts the attack consumes, so a chain can cycle
+  // back to an attack whose press it already took; the code sets them like the other bools.
+  const struct {
+    const char* name;
+    Type type;
+  } parameters[] = {
+      {"IsMoveForward", Type::Bool}, {"IsMoveBack", Type::Bool},     {"IsMoveUp", Type::Bool},
+      {"IsMoveDown", Type::Bool},    {"Attack1", Type::Trigger},     {"Attack2", Type::Trigger},
+      {"Attack3", Type::Trigger},    {"Attack4", Type::Trigger},     {"AttackSub", Type::Trigger},
+      {"Guard", Type::Bool},         {"StunDamage", Type::Bool},     {"Fall", Type::Bool},
+      {"Death", Type::Bool},         {"Charge", Type::Bool},         {"PowerUp", Type::Bool},
+      {"Dash", Type::Bool},          {"Teleport", Type::Bool},       {"Attack26", Type::Bool},
+      {"Attack27", Type::Bool},      {"Attack30", Type::Bool},       {"Skill1", Type::Bool},
+      {"Ultimate", Type::Bool},      {"Fire", Type::Bool},           {"Grab", Type::Bool},
+      {"IsGrabSuccess", Type::Bool},
+  };
   const engine::AnimatorController& c = Controller();
-  for (const char* b : bools) {
-    const int index = c.FindParameter(b);
-    ASSERT_GE(index, 0) << b;
-    EXPECT_EQ(c.parameters()[static_cast<size_t>(index)].type, engine::AnimatorParameterType::Bool) << b;
+  for (const auto& p : parameters) {
+    const int index = c.FindParameter(p.name);
+    ASSERT_GE(index, 0) << p.name;
+    EXPECT_EQ(c.parameters()[static_cast<size_t>(index)].type, p.type) << p.name;
   }
 }
 

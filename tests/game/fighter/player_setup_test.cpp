@@ -234,7 +234,7 @@ TEST_F(PlayerSetupTest, AHandOverWithoutATemplateLeavesThatSideEmptyAndSaysSo) {
     const char* mode;
     int character;
     bool userSpawned, opponentSpawned;
-  } cases[] = {{"Campaign", 12, false, true}, {"Arcade", 0, true, false}};
+  } cases[] = {{"Arcade", 0, true, false}, {"Campaign", 12, false, true}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.mode);
     std::vector<std::string> errors;
@@ -247,7 +247,8 @@ TEST_F(PlayerSetupTest, AHandOverWithoutATemplateLeavesThatSideEmptyAndSaysSo) {
     EXPECT_EQ(static_cast<bool>(gm().player1), k.userSpawned);
     EXPECT_EQ(static_cast<bool>(gm().player2), k.opponentSpawned);
     EXPECT_FALSE(errors.empty());
-    EXPECT_EQ(gm().statusGame, game::StatusGame::Playing);
+    // The count-in runs all the same; a side spawned without stats falls at once and ends the round.
+    EXPECT_NE(gm().statusGame, game::StatusGame::Start);
   }
 }
 

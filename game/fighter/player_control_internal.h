@@ -1,0 +1,47 @@
+// Small helpers shared by the fighter's frame step, physics step, input and special moves.
+#pragma once
+
+#include <string_view>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "game/fighter/player.h"
+
+namespace game::fighter_detail {
+
+// A fighter without an animator (a bare test object) simply shows nothing.
+inline void SetAnimatorBool(Player& p, std::string_view name, bool value) {
+  if (p.animator) p.animator->SetBool(name, value);
+}
+
+inline bool AnimatorInState(const Player& p, std::string_view state) {
+  return p.animator && p.animator->IsInState(0, state);
+}
+
+// The four movement bools of the animator at once.
+inline void SetMoveBools(Player& p, bool forward, bool back, bool up, bool down) {
+  SetAnimatorBool(p, "IsMoveForward", forward);
+  SetAnimatorBool(p, "IsMoveBack", back);
+  SetAnimatorBool(p, "IsMoveUp", up);
+  SetAnimatorBool(p, "IsMoveDown", down);
+}
+
+// A named child of "BodyBox", or of the fighter root; null when the template has none.
+inline engine::GameObject* BodyBoxChild(const Player& p, const char* name) {
+  engine::Transform* t = p.bodyBox ? p.bodyBox->transform()->Find(name) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+inline engine::GameObject* RootChild(const Player& p, const char* name) {
+  engine::Transform* t = p.transform()->Find(name);
+  return t ? t->gameObject() : nullptr;
+}
+
+inline bool IsShown(const engine::GameObject* go) { return go && go->activeSelf(); }
+
+inline void SetShown(engine::GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+}  // namespace game::fighter_detail

@@ -1,0 +1,52 @@
+// Player death: a fighter at 0 HP falls, scores the round for the other side and ends it.
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/store/saved_state.h"
+#include "game/cameras/camera_follow.h"
+#include "game/fighter/player.h"
+#include "game/fighter/player_control_internal.h"
+#include "game/match/game_manager.h"
+#include "game/match/match_keys.h"
+
+namespace game {
+
+namespace {
+
+void Hide(engine::Transform* parent, const char* child) {
+  if (engine::Transform* t = parent ? parent->Find(child) : nullptr) t->gameObject()->SetActive(false);
+}
+
+void AddToScore(const char* key) { engine::SavedState::SetInt(key, engine::SavedState::GetInt(key) + 1); }
+
+}  // namespace
+
+void Player::CheckDeath() {
+  if (hp < 1) {
+    hp = 0;
+    UpdateHP(0);
+    // A training fighter is held at 1 HP by UpdateHP and carries on.
+    isDeath = CurrentOfflineMode() != OfflineMode::Training;
+  }
+  if (!isDeath) return;
+  if (onceTimeDeath) {
+    onceTimeDeath = false;
+    Restart(cStun, HandleDeath(maxTimeStunDamage, forceStunDamage, 1.75f));
+    isPowerUp = false;
+    fighter_detail::SetShown(fighter_detail::RootChild(*this, "PowerUp"), false);
+    GameManager* gm = GameManager::Instance;
+    // The walls open so the fall leaves the ring and lands on "Bot".
+    if (gm && gm->mapGameplay)
+      for (const char* wall : {"Top", "Left", "Right"}) Hide(gm->mapGameplay->transform(), wall);
+    if (CameraFollow* cameraFollow = camera ? camera->GetComponent<CameraFollow>() : nullptr)
+      cameraFollow->isEndGame = true;
+    if (gm) {
+      const bool isUser = gm->mainPlayer.get() == this;
+      gm->isWin = !isUser;
+      // The surviving side scores the round.
+      AddToScore(isUser ? match_keys::kScorePlayer2 : match_keys::kScorePlayer1);
+      gm->statusGame = StatusGame::End;
+    }
+  }
+}
+
+}  // namespace game
