@@ -15,6 +15,11 @@ const char* const kUsage =
     "  --headless              no window: play, print the HUD as JSON, exit\n"
     "    --seconds S           headless play time, default 5\n"
     "    --frames N            headless play time in 1/60 s frames\n"
+    "  --autopilot LEVEL       a bot of level 1-5 plays your fighter: one whole best-of-three match,\n"
+    "                          headless, on a fresh save unless --save is given; prints its summary\n"
+    "                          as JSON and exits 0 when decided, 3 when the frame limit stops it\n"
+    "    --max-frames N        the frame limit, default 216000 (60 minutes of 1/60 s frames)\n"
+    "    --summary text|json   how the summary is printed, default json\n"
     "  --seed N                seed of the random source (same seed, same fight)\n"
     "  --save PATH             save file (default $QUILLFEN_SAVE or ~/.local/share/quillfen/save.db)\n"
     "  --window WxH            window size, default 1280x720\n"
@@ -47,6 +52,8 @@ bool ToFloat(const std::string& text, float& out) {
 
 std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out) {
   bool stageGiven = false;
+  bool playTimeGiven = false;
+  bool summaryGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) -> bool {
@@ -83,9 +90,21 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
     } else if (a == "--seconds") {
       if (!value(v) || !ToFloat(v, out.seconds) || !(out.seconds >= 0.0f) || out.seconds > 36000.0f)
         return "--seconds takes a number of seconds from 0 to 36000, not '" + v + "'";
+      playTimeGiven = true;
     } else if (a == "--frames") {
       if (auto e = number(0, 2160000)) return e;
       out.frames = n;
+      playTimeGiven = true;
+    } else if (a == "--autopilot") {
+      if (auto e = number(1, 5)) return *e + " (a level from 1 to 5)";
+      out.autopilot = static_cast<int>(n);
+    } else if (a == "--max-frames") {
+      if (auto e = number(1, 1000000000)) return e;
+      out.maxFrames = n;
+    } else if (a == "--summary") {
+      if (!value(v) || (v != "text" && v != "json")) return "--summary takes text or json, not '" + v + "'";
+      out.summaryText = v == "text";
+      summaryGiven = true;
     } else if (a == "--seed") {
       if (auto e = number(0, 9000000000000000000LL)) return e;
       out.seed = static_cast<unsigned long long>(n);
@@ -115,6 +134,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
       return "unknown option '" + a + "'";
     }
   }
+  // A match under the autopilot lasts until it is decided: only its frame limit applies.
+  if (out.maxFrames && !out.autopilot) return "--max-frames applies to --autopilot only";
+  if (summaryGiven && !out.autopilot) return "--summary applies to --autopilot only";
+  if (out.autopilot && playTimeGiven)
+    return "--seconds and --frames do not apply to --autopilot (see --max-frames)";
   if (out.quickStart.mode == "Training" && !stageGiven) out.quickStart.stage = 0;
   if (auto e = Validate(out.quickStart)) return e;
   return std::nullopt;

@@ -17,6 +17,9 @@ struct CommandLine {
   float seconds = 5.0f;         // headless: how long to play
   std::optional<long long> frames;
   std::optional<unsigned long long> seed;
+  std::optional<int> autopilot;        // 1-5: a bot plays the user's fighter through one whole match
+  std::optional<long long> maxFrames;  // --autopilot: the frame limit of the match
+  bool summaryText = false;            // --autopilot: the summary for people instead of JSON
   std::string savePath;         // empty: the default save file
   int windowWidth = 1280;
   int windowHeight = 720;

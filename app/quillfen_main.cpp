@@ -1,5 +1,6 @@
 // quillfen: the game. Sets up the engine, the save and the scenes, hands the quick-start fight over as
-// the menu would, then plays it headless (no display, or --headless) and prints the HUD.
+// the menu would, then plays it headless (no display, or --headless) and prints the HUD; with
+// --autopilot it plays one whole match and prints its summary.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "command_line.h"
 #include "demo_scene.h"
 #include "hud_summary.h"
+#include "match_runner.h"
 #include "quick_start.h"
 #include "content/scenes.h"
 #include "engine/core/engine.h"
@@ -61,6 +63,23 @@ int RunGame(const app::CommandLine& cl) {
   return code;
 }
 
+// One whole match with the autopilot on the user's fighter; the summary goes to stdout.
+int RunAutopilotMatch(const app::CommandLine& cl, unsigned long long seed) {
+  app::MatchOptions options;
+  options.quickStart = cl.quickStart;
+  options.autopilot = *cl.autopilot;
+  if (cl.maxFrames) options.maxFrames = *cl.maxFrames;
+  options.seed = seed;
+  options.savePath = cl.savePath;
+  const app::MatchReport report = app::RunMatch(options);
+  if (!report.error.empty()) std::fprintf(stderr, "quillfen: %s\n", report.error.c_str());
+  if (report.exitCode == 0 || report.exitCode == 3) {
+    const std::string summary = cl.summaryText ? app::ToText(report) : app::ToJson(report) + "\n";
+    std::printf("%s", summary.c_str());
+  }
+  return report.exitCode;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,5 +96,6 @@ int main(int argc, char** argv) {
       cl.seed ? *cl.seed
               : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Random::InitState(seed);
+  if (cl.autopilot) return RunAutopilotMatch(cl, seed);
   return cl.demo ? RunDemo(cl) : RunGame(cl);
 }

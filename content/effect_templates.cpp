@@ -8,6 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "game/effects/auto_destroy.h"
+#include "game/fighter/exploding_projectile.h"
+#include "game/fighter/projectile_mover.h"
 
 namespace content {
 
@@ -16,9 +19,11 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
+// A one-shot burst: it stops emitting after `duration` and removes itself once its last particle faded.
 GameObject* Burst(const char* name, const ParticleLook& look) {
   GameObject* go = engine::CreatePrefab(name);
   AddParticles(go, look);
+  go->AddComponent<game::AutoDestroy>()->maxTime = look.duration + look.lifetime;
   return go;
 }
 
@@ -79,11 +84,23 @@ EffectTemplates BuildEffectTemplates() {
                                  .lifetime = 0.3f, .rate = 90.0f, .duration = 0.3f});
   t.explosion = Burst("Explosion", {.color = Color::FromBytes(255, 150, 50), .size = 3.0f, .speed = 10.0f,
                                     .lifetime = 0.6f, .rate = 150.0f, .duration = 0.6f});
-  for (const SkillKind& s : kSkills) t.skills.push_back(Orb(s.name, s.color, s.radius));
+  t.impact = Burst("Impact", {.color = Color::FromBytes(255, 230, 180), .size = 1.4f, .speed = 7.0f,
+                              .lifetime = 0.25f, .rate = 100.0f, .duration = 0.2f});
+  // Spawned every frame the beam touches something, so each copy is brief.
+  t.beamHit = Burst("BeamHit", {.color = Color::FromBytes(255, 250, 220), .size = 1.8f, .speed = 5.0f,
+                                .lifetime = 0.15f, .rate = 60.0f, .duration = 0.1f});
+  for (const SkillKind& s : kSkills) {
+    GameObject* skill = Orb(s.name, s.color, s.radius);
+    skill->AddComponent<game::ProjectileMover>()->flash = t.flash;
+    t.skills.push_back(skill);
+  }
   for (const BombKind& b : kBombs) {
     game::Player::projectile p;
     p.name = b.name;
     p.bombPrefab = Orb(b.name, b.color, 0.7f);
+    auto* bomb = p.bombPrefab->AddComponent<game::ECExplodingProjectile>();
+    bomb->impactPrefab = t.impact;
+    bomb->explosionPrefab = t.explosion;
     p.muzzleflare = Burst((std::string(b.name) + "Muzzle").c_str(),
                           {.color = b.color, .size = 1.5f, .speed = 3.0f, .lifetime = 0.15f, .rate = 80.0f,
                            .duration = 0.2f});

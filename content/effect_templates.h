@@ -1,5 +1,7 @@
 // Templates of the fight's effects and projectiles: hit sparks, the flash, the guard spark, the
-// explosion, the skill projectiles of listSkill and the fire projectile kinds every fighter carries.
+// explosion, the bombs' impact, the beam's hit spark, the skill projectiles of listSkill and the fire
+// projectile kinds every fighter carries. Every effect (muzzle flares included) removes itself once
+// its particles are done; the projectiles' own behaviour decides when they go.
 #pragma once
 
 #include <vector>
@@ -19,6 +21,8 @@ struct EffectTemplates {
   engine::Ref<engine::GameObject> flash;
   engine::Ref<engine::GameObject> guard;
   engine::Ref<engine::GameObject> explosion;
+  engine::Ref<engine::GameObject> impact;               // where a bomb strikes (its impactPrefab)
+  engine::Ref<engine::GameObject> beamHit;              // where the ultimate beam touches (its hit_effect)
   std::vector<engine::Ref<engine::GameObject>> skills;  // GameManager::listSkill, indexed by idSkill
   std::vector<game::Player::projectile> bombs;          // Player::bombList, indexed by bombType
 };

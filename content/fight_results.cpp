@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "game/match/game_manager.h"
 
 namespace content {
 
@@ -47,7 +48,7 @@ void BuildInformation(Transform* content) {
   Label("Caption", levelUp->gameObject()->transform(), Fill(0, 0, 90, 0), "LEVEL UP", 30, TextAnchor::MiddleCenter,
         Color::black());
   Transform* count = Widget("Count", levelUp->gameObject()->transform(), At({1, 0.5f}, {}, {90, 80}, {1, 0.5f}))->transform();
-  Label("Value", count, Fill(), "+1", 34, TextAnchor::MiddleCenter, Color::black());
+  Label("Value", count, Fill(), "1", 34, TextAnchor::MiddleCenter, Color::black());
   levelUp->gameObject()->SetActive(false);
 }
 
@@ -72,16 +73,21 @@ void BuildRewards(Transform* content) {
   }
 }
 
-void BuildButtons(Transform* panel, bool win) {
+// Double the experience with an ad, or back to the menu. No replay button: reloading the fight keeps
+// the decided score, so it would be a one-round "ROUND 4"; the menu starts the next fight instead.
+// The buttons reach the match controller of the scene they are shown in.
+void BuildButtons(Transform* panel) {
   Transform* row = Widget("Buttons", panel, At({0.5f, 0}, {0, 60}, {1500, 120}, {0.5f, 0}))->transform();
-  auto button = [&](const char* name, float x, const char* text, Color color) {
+  using Handler = void (game::GameManager::*)();
+  auto button = [&](const char* name, float x, const char* text, Color color, Handler action) {
     engine::Image* back = Panel(name, row, At({0.5f, 0.5f}, {x, 0}, {420, 110}), color, "ui_button_wide");
-    back->gameObject()->AddComponent<engine::Button>();
+    back->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([action] {
+      if (game::GameManager* gm = game::GameManager::Instance) (gm->*action)();
+    });
     Label("Text", back->gameObject()->transform(), Fill(), text, 40);
   };
-  button("Button_X2Exp", -500, "x2 EXP", Color::FromBytes(60, 170, 90));
-  button("Button_Exit", 0, "MENU", Color::FromBytes(90, 95, 110));
-  button("Button_Next", 500, win ? "NEXT" : "RETRY", Color::FromBytes(220, 60, 50));
+  button("Button_X2Exp", -260, "x2 EXP", Color::FromBytes(60, 170, 90), &game::GameManager::WatchAdToX2Exp);
+  button("Button_Exit", 260, "MENU", Color::FromBytes(90, 95, 110), &game::GameManager::ExitGame);
 }
 
 }  // namespace
@@ -96,7 +102,7 @@ engine::GameObject* BuildResultPanel(Transform* canvas, bool win) {
   Transform* content = Widget("Content", t, At({0.5f, 0.5f}, {0, 10}, {1500, 600}))->transform();
   BuildInformation(content);
   BuildRewards(content);
-  BuildButtons(t, win);
+  BuildButtons(t);
   panel->gameObject()->SetActive(false);
   return panel->gameObject();
 }

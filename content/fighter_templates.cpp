@@ -13,6 +13,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/particle_system.h"
+#include "game/fighter/laser_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "game/bot/ai.h"
 #include "game/fighter/body_box.h"
@@ -84,9 +86,13 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look) {
           .mode = engine::ParticleRenderMode::Stretch});
   Effect("EnergyEffectRight", t, {},
          {.color = accent, .size = 1.6f, .speed = 3.0f, .lifetime = 0.6f, .rate = 50.0f, .loop = true});
-  Effect("LaserRight", t, {0, 0.15f * h, 1.5f},
-         {.color = accent, .size = 2.0f, .speed = 40.0f, .lifetime = 0.4f, .rate = 90.0f, .loop = true,
-          .mode = engine::ParticleRenderMode::Stretch, .lengthScale = 6.0f});
+  GameObject* laser = Effect("LaserRight", t, {0, 0.15f * h, 1.5f},
+                             {.color = accent, .size = 2.0f, .speed = 40.0f, .lifetime = 0.4f, .rate = 90.0f,
+                              .loop = true, .mode = engine::ParticleRenderMode::Stretch, .lengthScale = 6.0f});
+  // The beam's layer is drawn as wide as the effect, so the controller keeps that width.
+  auto* beam = laser->AddComponent<game::LaserController>();
+  beam->width = 2.0f;
+  beam->laser_add = laser->GetComponent<engine::ParticleSystem>();
   Effect("DustRight", t, {0, -centre, 0},
          {.color = engine::Color::FromBytes(200, 185, 150), .size = 2.5f, .speed = 6.0f, .lifetime = 0.5f,
           .rate = 100.0f, .duration = 0.5f});

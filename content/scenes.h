@@ -6,6 +6,7 @@
 
 namespace content {
 
+inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kGameplayOffline = "GameplayOffline";
 
 // Registers every scene of the game with the running engine. Checks the compiled-in data first: when

@@ -1,6 +1,9 @@
-// AI: the bot that drives the opponent's fighter through the same press interface as the buttons.
-// A three-state machine (idle, move, attack) with five difficulty levels; the behaviour comes with the
-// bot work, the record is here so every fighter template can carry one.
+// AI: the bot that drives a fighter through the same press interface as the buttons, plus the steering
+// vector `directionMove`. A three-state machine (idle, move, attack) with five difficulty levels.
+//
+// Files by concern: ai_start.cpp (difficulty, removing itself), ai.cpp (frame start, idle, move,
+// steering), ai_attack.cpp (the attack phase), ai_rules.h (the per-level table, the stage ladder and the
+// special moves).
 #pragma once
 
 #include "engine/core/component.h"
@@ -10,6 +13,7 @@
 namespace game {
 
 class Player;
+struct BotLevelRules;
 
 class AI : public engine::Behaviour<AI> {
  public:
@@ -19,9 +23,9 @@ class AI : public engine::Behaviour<AI> {
   engine::Ref<Player> player;  // the driven fighter
   Level level = Level::Level1;
   Status status = Status::Idle;
-  bool isMoveForward = false;
-  bool isMoveBack = false;
-  engine::Vector3 handle;  // last steering direction, world space
+  bool isMoveForward = false;  // steering intent: toward the opponent
+  bool isMoveBack = false;     // steering intent: away from it
+  engine::Vector3 handle;      // last steering direction, world space
   bool onceTimeIdle = true;
   float timeIdle = 0.0f;
   float maxTimeIdle = 0.0f;
@@ -31,7 +35,7 @@ class AI : public engine::Behaviour<AI> {
   int typeMove = -1;  // 0 toward the opponent, 1 away
   float distance = 0.0f;
   float timeAttack = 0.0f;
-  float maxTimeAttack = 0.0f;
+  float maxTimeAttack = 0.0f;  // not read
   bool isGuard = false;
   float timeGuard = 0.0f;
   bool isTest = false;  // scene switch: the bot does nothing
@@ -44,9 +48,9 @@ class AI : public engine::Behaviour<AI> {
   bool isHandleDoneChooseAttack = false;
   bool isFarDistanceAttack = false;
   int firstIDSkill = 0;
-  int idSkill = 0;  // the special chosen now, -1 for none
-  int idUltimate = 0;
-  bool onceTimeChooseSkill = false;
+  int idSkill = 0;     // the special chosen now, -1 for none: 0 flash, 1 dash, 2 fire, 3 skill, 4 ultimate
+  int idUltimate = 0;  // not read
+  bool onceTimeChooseSkill = false;  // re-armed by the fighter once a special has played far enough
   int countOnceTimeChooseSkill = 0;
   float timeChooseSkill = 0.0f;
   float maxTimeChooseSkill = 0.0f;
@@ -57,6 +61,30 @@ class AI : public engine::Behaviour<AI> {
   float timeChangeFarDistanceAttack = 0.0f;
   float minDistanceToAttack = 0.0f;
   int maxCountCombo = 0;
+  // Also drive the user's fighter, at `level` as set (headless play, soak tests, balance work). The
+  // game itself never sets it.
+  bool isAutopilot = false;
+
+  // Takes the fighter on its own object; leaves the user's fighter and Training; picks the difficulty.
+  void Start() override;
+  // Steps 2 to 8 of the frame, only while the match is Playing.
+  void Update() override;
+  // Switched off (its fighter is frozen): the stick goes back to rest.
+  void OnDisable() override;
+
+ private:
+  void StopSteering();
+  void IdleStep(Player& me, const Player& enemy);
+  void MoveStep();
+  void ResetAttack();
+  void AttackStep(Player& me, const Player& enemy);
+  void SetUpAttack(Player& me, const BotLevelRules& rules);
+  void Approach(const Player& enemy, const BotLevelRules& rules);
+  void AttackTick(Player& me, const BotLevelRules& rules);
+  void ChooseSpecial(const Player& me);
+  void ReleaseSpecial(Player& me);
+  void EndConditions(const Player& me, const BotLevelRules& rules);
+  void Steer(Player& me, const Player& enemy);
 };
 
 }  // namespace game

@@ -1,6 +1,11 @@
 // CameraFollow: the fight camera. Frames both fighters, switches to cinematics for the special moves and
 // to a closing shot when a fighter dies. The match controller writes its targets and anchors when it
-// spawns the fighters; the steering itself comes with the camera work.
+// spawns the fighters.
+//
+// It steers in the physics step: first the closing shot (`isEndGame`), else a running cinematic
+// (`isCinematic`), else normal play. Every move is a smooth damp sharing `velocity`, so moves made in
+// the same step (framing, then the limits) add up. Files: camera_follow.cpp (set-up, zoom, cinematics,
+// the step), camera_follow_framing.cpp (where it aims, the limits, rotation and sway).
 #pragma once
 
 #include "engine/core/component.h"
@@ -8,6 +13,7 @@
 #include "engine/core/math/vector.h"
 #include "engine/core/object.h"
 #include "engine/coro/scheduler.h"
+#include "engine/coro/sequence.h"
 
 namespace engine {
 class Camera;
@@ -62,6 +68,44 @@ class CameraFollow : public engine::Behaviour<CameraFollow> {
   engine::SequenceHandle c1;
   engine::SequenceHandle c2;
   engine::Vector3 handle;
+
+  // The camera and own transform when the scene left them unset, and `scale` from the screen's aspect.
+  void Awake() override;
+  // Offline, jumps to the user's anchor; looks up both fighters and arms the zoom latches.
+  void Start() override;
+  void FixedUpdate() override;
+
+  // Places the camera on the user's fighter's anchor and records the sway's reference rotations.
+  void SetOffsetCamera();
+  // Eases the orthographic size to size × `scale` over 0.35 s of physics time.
+  engine::Sequence HandleZoom(float size);
+  // Starts a cinematic zooming to `size`: one fighter framed below 28, both from 28 up. The owner
+  // points `targetCinematatic` at the caster's anchor and clears `isCinematic` at the end.
+  void ZoomForCinematic(float size);
+  // ZoomForCinematic aimed at `caster`'s anchor, as the skill, power-up and grab zooms want it.
+  void ZoomForCinematicOn(const Player& caster, float size);
+  // The anchor that frames `fighter`: positionCameraNormal for the user's, positionCameraNormal2 else.
+  engine::Transform* AnchorOf(const Player& fighter) const;
+
+  static constexpr float kCloseSize = 17.0f;
+  static constexpr float kWideSize = 28.0f;  // also the smallest cinematic that frames both fighters
+  static constexpr float kClosingShotSize = 11.0f;
+
+ private:
+  engine::Transform* Self() const;
+  void SmoothMove(engine::Vector3 point);
+  void RecordOffset();
+  void ClosingShotStep();
+  void CinematicStep();
+  void NormalStep();
+  void UpdateZoomLatches();
+  // Where the camera heads in normal play and in a both-fighter cinematic.
+  void Frame();
+  void KeepInLimits();
+  // Turns toward the user's anchor's rotation, then sways.
+  void TurnToAnchor();
+  void BlendRotation(engine::Quaternion goal);
+  void Sway();
 };
 
 }  // namespace game

@@ -259,6 +259,11 @@ class Player : public engine::Behaviour<Player> {
   bool onceTimeEventGuard = true;
   bool isSkilling = false;
 
+  // --- Fire, skill and ultimate (player_ranged.cpp) ---------------------------------------------
+  engine::SequenceHandle comboFireCoroutine;
+  // Three bombs 0.25 s of physics time apart; the gaps do not run while this fighter is frozen.
+  engine::Sequence HandleComboFire();
+
   // Links, stats, bars, labels and (on the user's fighter) the buttons; see player_setup.cpp.
   void Start() override;
 
@@ -390,6 +395,16 @@ class Player : public engine::Behaviour<Player> {
   // curveRush(t / maxTime); `along` is the body box's forward, or directionStun when alongStun (a wall
   // may turn it meanwhile). slowSecondHalf: from maxTime / 2 on, half speed with a 0.01 s physics step.
   engine::Sequence Push(bool alongStun, float direction, float maxTime, float force, bool slowSecondHalf);
+
+  // --- Dash, flash, charge, power-up and grab (player_dash.cpp, player_charge.cpp, player_grab.cpp) ---
+  engine::SequenceHandle grabCoroutine;
+  engine::SequenceHandle electricExplosionCoroutine;
+  // The grab connected: zoom in, play the grab-success blows (halved while isGrabing).
+  engine::Sequence HandleGrabSuccess();
+  // Frames this fighter like a cinematic, but the arena stays lit and the enemy keeps moving.
+  void ZoomCameraForGrab(float size);
+  // Hides the electric burst 1.5 s after ShowElectricExplosion.
+  engine::Sequence HandleDisableElectricExplosion();
 
  private:
   void FindLinks();

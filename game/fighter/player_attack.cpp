@@ -165,16 +165,4 @@ void Player::SetIsSkilling(int type) {
   if (isSkilling && ai) StartSequence(HandleOnceTimeChooseSkillForAI());
 }
 
-// Placeholders until the charge, ranged and grab work lands.
-void Player::ZoomCameraForCinematic(float) {}
-void Player::ShowEnergyEffect(int) {}
-void Player::ShowSubEnergyEffect(int) {}
-void Player::ShowElectricExplosion() {}
-void Player::Fire() {}
-void Player::ComboFire() {}
-void Player::CreateSkill() {}
-void Player::EndCameraCinematicForSkill() {}
-void Player::EndZoomCameraForGrab() {}
-void Player::Grab() {}
-
 }  // namespace game

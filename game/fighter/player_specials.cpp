@@ -12,18 +12,6 @@ using fighter_detail::BodyBoxChild;
 using fighter_detail::SetAnimatorBool;
 using fighter_detail::SetShown;
 
-// The dash work fills this in; until then the press lets go a frame later and nothing flies.
-engine::Sequence Player::HandleDash() {
-  co_await engine::WaitFrame();
-  isPressDash = false;
-}
-
-// The flash work fills this in; until then the press lets go a frame later and nobody teleports.
-engine::Sequence Player::HandleFlash() {
-  co_await engine::WaitFrame();
-  isPressFlash = false;
-}
-
 engine::Sequence Player::HandleWaitToDash() {
   while (isDash) co_await engine::WaitFrame();
   Restart(dashCoroutine, HandleDash());
@@ -48,9 +36,6 @@ void Player::DisableDash() {
   isDasing = false;
 }
 
-// The charge work fills this in (the stance, then the aura once charging); until then no stance.
-engine::Sequence Player::HandleCharge() { co_await engine::WaitFrame(); }
-
 engine::Sequence Player::HandleStopCharging() {
   co_await engine::WaitSeconds(0.25f);
   SetAnimatorBool(*this, "Charge", false);
@@ -61,9 +46,6 @@ engine::Sequence Player::HandleStopCharging() {
   isCanControlMove = true;
 }
 
-// The power-up work fills this in (cinematic, window, aura); until then nothing powers up.
-engine::Sequence Player::HandlePowerUp() { co_await engine::WaitFrame(); }
-
 void Player::EndGrab() {
   isGrab = false;
   isGrabing = false;
@@ -71,23 +53,9 @@ void Player::EndGrab() {
   EndZoomCameraForGrab();
 }
 
-void Player::ShowUltimate(int type) {
-  engine::GameObject* laser = BodyBoxChild(*this, "LaserRight");
-  if (type != 0) {
-    SetShown(laser, false);
-    return;
-  }
-  SetShown(laser, true);
-  if (laser) laser->transform()->SetLocalScale(direction == 1 ? localScaleLaserRight : localScaleLaserLeft);
-  timeUltimate = 0.0f;
-}
-
 engine::Sequence Player::HandleOnceTimeChooseSkillForAI() {
   co_await engine::WaitSeconds(0.3f);
   if (ai) ai->onceTimeChooseSkill = true;
 }
-
-// The ranged work fills this in once bombs and skill projectiles exist; there are none to hold yet.
-void Player::SetProjectilesStopMove(bool) {}
 
 }  // namespace game

@@ -4,7 +4,8 @@
 // the score lives in the saved state. It also holds the scene objects the fighters, bot and camera use.
 //
 // Files by concern: game_manager_setup.cpp (arena and fighters), game_manager_flow.cpp (state machine,
-// count-in, score, end of round), game_manager_transitions.cpp (fades, time scale).
+// count-in, score, end of round), game_manager_transitions.cpp (fades, time scale), game_manager_end.cpp
+// (result panel, rewards, leaving the match), game_manager_ad.cpp (the double-experience ad).
 #pragma once
 
 #include <memory>
@@ -23,6 +24,7 @@ class GameObject;
 class Image;
 class Joystick;
 class Material;
+class RewardedAd;
 class Text;
 class Transform;
 }  // namespace engine
@@ -137,6 +139,16 @@ class GameManager : public engine::Behaviour<GameManager> {
   // Puts the time scale back to 1 at once and keeps it there until the caller's scene goes.
   engine::Sequence ReturnTimeScaleNormal();
 
+  // --- Match end and rewards ---------------------------------------------------------------------
+  // Button handler: asks for a rewarded ad whose reward doubles this match's experience.
+  void WatchAdToX2Exp();
+  // The double-experience reward: grants expReceive once more and refreshes the result panel.
+  void X2Exp();
+  // Button handler: back to the menu, at normal speed.
+  void ExitGame();
+  // Quitting during an online count-in or fight costs rating.
+  void OnApplicationQuit() override;
+
  private:
   void SetUpOfflineMatch();
   // Copies listCharacter[idCharacter] at `marker` with its local scale; null for an unknown id.
@@ -144,8 +156,22 @@ class GameManager : public engine::Behaviour<GameManager> {
   int OpponentCharacterId(int idMainPlayer) const;
   void LinkCamera();
   void LinkFollowers();
-  // Connected to the ad manager by the ad work; until then there is no ad to load.
-  void RequestRewardedAd() {}
+  // Until the ad manager exists the match keeps its own ad: loaded when the scene starts, shown for
+  // the double experience.
+  void RequestRewardedAd();
+  void ShowRewardedAd();
+
+  // --- Match end and rewards ---------------------------------------------------------------------
+  // The offline result: the panel, the experience and the ladder result of the mode played.
+  void ShowMatchResult();
+  // Adds expReceive to `x`, the experience of character `id`, and levels it up while that covers
+  // `need`, what its level needs.
+  void GrantExp(int id, int x, int need);
+  // Level, CP and experience of the user's character; `levelShown` is the level label without a
+  // level-up.
+  void ShowInformation(int levelShown);
+
+  std::shared_ptr<engine::RewardedAd> rewardedAd;
 };
 
 }  // namespace game

@@ -1,8 +1,226 @@
-// The end of a decided match. Being written: the result panel and rewards land with the match-end work.
+// The end of a decided match: the result panel, the experience and level-ups, the ladder result of the
+// mode played, the double experience, and leaving the match.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "engine/store/saved_state.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "game/match/game_manager.h"
+#include "game/match/match_keys.h"
+#include "game/match/scene_paths.h"
+#include "game/match/ui_access.h"
+#include "game/menus/sound_manager.h"
+#include "game/progression/database.h"
 
 namespace game {
 
-engine::Sequence GameManager::HandleEndGame() { co_return; }
+namespace {
+
+using engine::SavedState;
+using engine::Transform;
+
+constexpr const char* kUpgrade = "Upgrade";
+constexpr const char* kCountRateGame = "CountRateGame";
+constexpr const char* kElo = "Elo";
+constexpr const char* kYes = "OK";
+constexpr int kEloLostByQuitting = 15;
+
+// "Rewards" → child 1 holds the reward lines by index.
+enum RewardLine { kStageCleared = 0, kExpReward = 1, kUpgradeSign = 2, kFirstIcon = 3 };
+
+Transform* Content(const engine::Ref<engine::GameObject>& handle) {
+  return handle ? handle->transform() : nullptr;
+}
+
+Transform* RewardLineAt(const engine::Ref<engine::GameObject>& handle, int line) {
+  Transform* rewards = Content(handle) ? Content(handle)->Find("Rewards") : nullptr;
+  return ChildAt(rewards, {1, line});
+}
+
+Transform* ExpRewardNumber(const engine::Ref<engine::GameObject>& handle) {
+  return ChildAt(RewardLineAt(handle, kExpReward), {1});
+}
+
+Transform* InformationCard(const engine::Ref<engine::GameObject>& handle) {
+  Transform* info = Content(handle) ? Content(handle)->Find("Information") : nullptr;
+  return ChildAt(info, {0});
+}
+
+Transform* Named(Transform* parent, const char* name) { return parent ? parent->Find(name) : nullptr; }
+
+void PlayClick() {
+  if (SoundManager::Instance) SoundManager::Instance->PlayClickRight();
+}
+
+}  // namespace
+
+engine::Sequence GameManager::HandleEndGame() {
+  co_await engine::WaitSeconds(0.5f);
+  ShowParentOf(statusEndGameText, false);
+  if (statusNetwork == StatusNetwork::Offline) ShowMatchResult();
+  SavedState::SetInt(kCountRateGame, SavedState::GetInt(kCountRateGame) + 1);
+}
+
+void GameManager::ShowMatchResult() {
+  const engine::Ref<engine::GameObject>& panel = isWin ? winUI : loseUI;
+  Transform* content = panel ? ChildAt(panel->transform(), {1}) : nullptr;
+  handle = content ? content->gameObject() : nullptr;
+  if (panel) panel->SetActive(true);
+
+  Database* db = Database::Instance;
+  if (!db) {
+    engine::Log::Error("GameManager: no Database to grant the match's rewards");
+    return;
+  }
+  const int id = SavedState::GetInt(match_keys::kIDMainPlayer);
+  oldLevel = db->ReturnLevelCharacter(id);
+  const int maxLevel = db->ReturnMaxLevel(id);
+  const int x = db->ReturnExpCharacter(id);
+  const int need = db->ReturnExpToNextLevel(oldLevel);
+  oldCP = db->ReturnCP(id);
+
+  // A win earns the opponent's full worth, a loss a third of it.
+  const auto expFor = [&](int opponentLevel) {
+    const int base = db->ReturnExpReceiveByLevel(opponentLevel);
+    return isWin ? base : base / 3;
+  };
+  const auto showExpReward = [&] {
+    SetShown(RewardLineAt(handle, kExpReward), true);
+    SetLabel(ExpRewardNumber(handle), std::to_string(expReceive));
+  };
+  // Only the experience: a lost fight, a replayed stage, the tournament and the challenge.
+  const auto experienceOnly = [&](int e) {
+    SetShown(RewardLineAt(handle, kStageCleared), false);
+    showExpReward();
+    GrantExp(id, x, need);
+    SetShown(RewardLineAt(handle, kUpgradeSign), false);
+    SetShown(RewardLineAt(handle, kFirstIcon + e), false);
+  };
+
+  switch (CurrentOfflineMode()) {
+    case OfflineMode::Campaign: {
+      const int e = SavedState::GetInt(match_keys::kCurrentIDCampaign);
+      expReceive = expFor(db->ReturnLevelCharacterEnemyCampaign(id, e));
+      if (!isWin || db->ReturnCompleteCampaign(id, e) == kYes) {
+        experienceOnly(e);
+        break;
+      }
+      SetShown(RewardLineAt(handle, kStageCleared), true);
+      db->SetMaxLevel(id, maxLevel + 1);
+      showExpReward();
+      GrantExp(id, x, need);
+      const bool odd = e % 2 != 0;
+      SetShown(RewardLineAt(handle, kUpgradeSign), odd);
+      if (odd) SavedState::SetInt(kUpgrade, SavedState::GetInt(kUpgrade) + 1);
+      SetShown(RewardLineAt(handle, kFirstIcon + e), true);
+      if (e >= 0 && e <= 3) db->SetAvailableInventory(id, e);
+      if (e >= 4 && e <= 7) db->SetAvailableRune(id, e - 4);
+      db->SetCompleteCampaign(id, e);
+      break;
+    }
+    case OfflineMode::Tournament: {
+      const int e = SavedState::GetInt(match_keys::kCurrentIDTournament);
+      expReceive = expFor(db->ReturnLevelCharacterEnemyTournament(id, e));
+      experienceOnly(e);
+      // A lost fight starts the whole tournament over; the menu awards the title.
+      if (isWin)
+        db->SetCompleteTournament(id, e);
+      else
+        db->SetFailedTournament(id);
+      break;
+    }
+    case OfflineMode::Challenge: {
+      const int e = SavedState::GetInt(match_keys::kCurrentIDChallenge);
+      expReceive = expFor(db->ReturnLevelCharacterEnemyChallenge(id, e));
+      experienceOnly(e);
+      break;
+    }
+    case OfflineMode::Training:
+    case OfflineMode::Other:
+      break;
+  }
+  expOriginal = expReceive;
+  ShowInformation(oldLevel);
+}
+
+void GameManager::GrantExp(int id, int x, int need) {
+  Database& db = *Database::Instance;
+  x += expReceive;
+  if (x < need) {
+    db.SetExpCharacter(id, x);
+    return;
+  }
+  // No level cap: as many levels as the experience covers.
+  isLevelUp = true;
+  x -= need;
+  for (;;) {
+    db.NextLevelCharacter(id);
+    db.SetExpCharacter(id, x);
+    need = db.ReturnExpToNextLevel(db.ReturnLevelCharacter(id));
+    if (x < need) break;
+    x -= need;
+  }
+}
+
+void GameManager::ShowInformation(int levelShown) {
+  Database& db = *Database::Instance;
+  const int id = SavedState::GetInt(match_keys::kIDMainPlayer);
+  const int level = db.ReturnLevelCharacter(id);
+  const int cp = db.ReturnCP(id);
+  const int exp = db.ReturnExpCharacter(id);
+  const int need = db.ReturnExpToNextLevel(level);
+
+  Transform* card = InformationCard(handle);
+  if (auto* portrait = ComponentAt<engine::Image>(card, {0});
+      portrait && id >= 0 && id < static_cast<int>(listAvatar.size()))
+    portrait->sprite = listAvatar[static_cast<size_t>(id)];
+  SetLabel(ChildAt(card, {2}), "CHARACTER#" + std::to_string(id + 1));
+  Transform* bar = Named(card, "Exp");
+  if (auto* slider = bar ? bar->gameObject()->GetComponent<engine::Slider>() : nullptr)
+    slider->SetValue(static_cast<float>(exp) / static_cast<float>(need));
+  SetLabel(ChildAt(bar, {2}), std::to_string(exp) + "/" + std::to_string(need));
+
+  Transform* badge = Named(card, "SignLevelUp");
+  SetShown(badge, isLevelUp);
+  if (isLevelUp) {
+    SetLabel(ChildAt(badge, {1, 0}), std::to_string(level - oldLevel));
+    SetLabel(ChildAt(card, {1}), "LV." + std::to_string(level), greenColor);
+    SetLabel(ChildAt(card, {4}), std::to_string(oldCP) + " -> " + std::to_string(cp), greenColor);
+  } else {
+    SetLabel(ChildAt(card, {1}), "LV." + std::to_string(levelShown));
+    SetLabel(ChildAt(card, {4}), std::to_string(oldCP));
+  }
+}
+
+void GameManager::X2Exp() {
+  Database* db = Database::Instance;
+  if (!db) return;
+  const int id = SavedState::GetInt(match_keys::kIDMainPlayer);
+  const int level = db->ReturnLevelCharacter(id);
+  const int x = db->ReturnExpCharacter(id);
+  const int need = db->ReturnExpToNextLevel(level);
+  expOriginal += expReceive;
+  SetLabel(ExpRewardNumber(handle), std::to_string(expOriginal), greenColor);
+  GrantExp(id, x, need);
+  ShowInformation(level);
+}
+
+void GameManager::ExitGame() {
+  // Leaving the realtime service comes with the online work; offline there is nothing to leave.
+  PlayClick();
+  engine::SceneManager::LoadScene("MainMenu");
+  StartSequence(ReturnTimeScaleNormal());
+}
+
+void GameManager::OnApplicationQuit() {
+  if (statusNetwork != StatusNetwork::Online) return;
+  if (statusGame == StatusGame::Start || statusGame == StatusGame::Playing)
+    SavedState::SetInt(kElo, SavedState::GetInt(kElo) - kEloLostByQuitting);
+  // Online, the realtime service is left here once the online work brings one.
+}
 
 }  // namespace game

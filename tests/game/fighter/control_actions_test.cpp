@@ -21,7 +21,7 @@ struct MoveCase {
   bool Player::*isDisable;  // null: the move has no cooldown and ignores the input lock
   bool held;                // the press stays set until its release
   int energyNeeded;
-  int cost;  // taken at the press; dash and flash pay in their own sequences
+  int cost;  // taken at the press (dash and flash pay in the first step of their sequences)
   std::function<bool(const Player&)> started;
 };
 
@@ -30,13 +30,13 @@ const MoveCase kMoves[] = {
      [](const Player& p) { return p.chargeCoroutine.IsRunning(); }},
     {"power-up", &Player::isPressPowerUpDown, &Player::isDisablePowerUp, false, 0, 0,
      [](const Player& p) { return p.powerUpCoroutine.IsRunning(); }},
-    {"dash", &Player::isPressDashDown, &Player::isDisableDash, false, 30, 0,
+    {"dash", &Player::isPressDashDown, &Player::isDisableDash, false, 30, 30,
      [](const Player& p) { return p.isPressDash && p.dashCoroutine.IsRunning(); }},
     {"ultimate", &Player::isPressUltimateDown, &Player::isDisableUltimate, false, 90, 90,
      [](const Player& p) { return p.isUltimating && p.isDisableUltimate && Bool(p, "Ultimate"); }},
     {"skill", &Player::isPressSkillDown, &Player::isDisableSkill, false, 60, 60,
      [](const Player& p) { return p.isDisableSkill && Bool(p, "Skill1"); }},
-    {"flash", &Player::isPressFlashDown, &Player::isDisableFlash, false, 30, 0,
+    {"flash", &Player::isPressFlashDown, &Player::isDisableFlash, false, 30, 30,
      [](const Player& p) { return p.isPressFlash && p.flashCoroutine.IsRunning(); }},
     {"fire", &Player::isPressFireDown, &Player::isDisableFire, false, 30, 30,
      [](const Player& p) { return p.isDisableFire && Bool(p, "Fire"); }},

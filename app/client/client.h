@@ -1,0 +1,44 @@
+// The desktop client: an SDL2 window with an OpenGL 3.3 core renderer (using only what OpenGL ES 3.0
+// also has), SDL2 input and audio. It drives an engine whose scenes are registered and whose first
+// scene is loaded, on the real clock, until the window closes or the game quits.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math/color.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace client {
+
+struct ClientOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  // With a path: render exact 1/60 s frames off the real clock, write frame `screenshotFrame` as a PNG to
+  // this path, and exit.
+  std::string screenshotPath;
+  int screenshotFrame = 120;
+  // With a path (or $QUILLFEN_SCREENSHOT_LAYOUT), the screenshot also writes where that frame drew its
+  // widgets and animated models (format in screenshot.h).
+  std::string screenshotLayoutPath;
+  // Print the main-thread CPU time per frame (median, p99) and the frames rendered, after exit.
+  bool frameStats = false;
+  // Colours of the portrait placeholders: sprite "portrait_…_n" takes entry n − 1.
+  std::vector<engine::Color> portraitColors;
+  // Whether the screen showing is the top one, where Escape quits the game. Unset: while the first
+  // registered scene runs.
+  std::function<bool()> isTopScreen;
+};
+
+// True when a display is there to open a window on (the client falls back to headless otherwise).
+bool DisplayAvailable();
+
+// Runs the client; returns the process exit code (0 on a clean quit).
+int RunClient(engine::Engine& engine, const ClientOptions& options);
+
+}  // namespace client

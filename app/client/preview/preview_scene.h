@@ -1,0 +1,13 @@
+// "ClientPreview": a scene of our own for trying the client without the game: every primitive, two
+// posed fighters (the right one mirrored) cycling through the pose set, a body swinging on the physics
+// step, a particle fountain, and a canvas with bars, fills, portraits, labels, a slider, a button that
+// steps the quality level, the joystick and a fade-in.
+#pragma once
+
+namespace preview {
+
+inline constexpr const char* kPreviewScene = "ClientPreview";
+
+void RegisterPreviewScene();
+
+}  // namespace preview

@@ -1,0 +1,71 @@
+// What the 3D renderer draws this frame, read from the scene without changing it: every shown, enabled
+// Renderable with its world matrix — moving bodies interpolated between the last two physics steps,
+// fighter limbs posed from their animator — and the camera's matrices.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "app/client/pose_set.h"
+#include "app/client/render_math.h"
+#include "engine/core/math/color.h"
+#include "engine/render/renderable.h"
+
+namespace engine {
+class Animator;
+class Camera;
+class GameObject;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace client {
+
+struct DrawItem {
+  engine::PrimitiveType shape = engine::PrimitiveType::Cube;
+  Mat4 model;
+  bool mirrored = false;                       // the matrix flips handedness: front faces wind the other way
+  engine::Color color;                         // the material's "_Color"
+  engine::Color emission;                      // its "_EmissionColor" (black without one)
+  const engine::GameObject* object = nullptr;  // valid for the current frame only
+  const engine::GameObject* animated = nullptr;  // the nearest object up the tree with an Animator
+};
+
+struct CameraView {
+  Mat4 view;        // world to eye space (OpenGL's: looking down −z)
+  Mat4 projection;  // eye to clip space
+  Mat4 viewProjection;
+  engine::Vector3 position, forward, up, right;
+  engine::Color background{0.19f, 0.3f, 0.47f, 1.0f};
+};
+
+// The view through `camera` (a default orthographic view of the origin without one) on a screen of
+// `aspect` width / height.
+CameraView ViewOf(const engine::Camera* camera, float aspect);
+
+// World matrices of this frame's transforms, each computed once.
+class SceneView {
+ public:
+  // `interpolation` is how far time has run into the next physics step (Engine::physicsInterpolation()).
+  explicit SceneView(float interpolation) : interpolation_(interpolation) {}
+
+  // Where `t` is drawn: its parents' drawn poses, rigid bodies between their last two steps, and
+  // the pose of the animated model it belongs to.
+  const Mat4& WorldMatrix(const engine::Transform& t);
+  std::vector<DrawItem> Collect(const engine::World& world);
+
+ private:
+  struct Entry {
+    Mat4 matrix;
+    const engine::Animator* animator = nullptr;  // whose pose this subtree takes
+    float hipHeight = 1.0f;                      // the pose's unit of body offset
+  };
+  const Entry& Resolve(const engine::Transform& t);
+  const Pose& PoseFor(const engine::Animator& animator);
+
+  float interpolation_;
+  std::unordered_map<const engine::Transform*, Entry> entries_;
+  std::unordered_map<const engine::Animator*, Pose> poses_;
+};
+
+}  // namespace client

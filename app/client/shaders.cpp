@@ -1,0 +1,246 @@
+#include "app/client/shaders.h"
+
+namespace client::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+void main() {
+  vNormal = uNormalMatrix * aNormal;
+  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kMeshFragment = R"(
+precision highp float;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec4 outColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, uLightDirection), 0.0);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, 0.5 + 0.5 * n.y);
+  outColor = vec4(uColor.rgb * (ambient + uLightColor * diffuse) + uEmission, uColor.a);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+  float d = length(vCorner);
+  float glow = clamp(1.0 - d, 0.0, 1.0);
+  glow *= glow;
+  outColor = vec4(vColor.rgb * (vColor.a * glow), 0.0);
+}
+)";
+
+const char* const kFullscreenVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kBrightFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;  // of the source
+uniform float uThreshold;
+out vec4 outColor;
+vec3 Tap(vec2 offset) { return texture(uSource, vUv + uTexel * offset).rgb; }
+void main() {
+  // Thirteen bilinear taps over a 10×10 patch of the scene: the downsample doubles as the blur, so
+  // bloom costs a single pass.
+  vec3 inner = Tap(vec2(-1.0, -1.0)) + Tap(vec2(1.0, -1.0)) + Tap(vec2(-1.0, 1.0)) + Tap(vec2(1.0, 1.0));
+  vec3 corners = Tap(vec2(-4.0, -4.0)) + Tap(vec2(4.0, -4.0)) + Tap(vec2(-4.0, 4.0)) + Tap(vec2(4.0, 4.0));
+  vec3 edges = Tap(vec2(0.0, -4.0)) + Tap(vec2(-4.0, 0.0)) + Tap(vec2(4.0, 0.0)) + Tap(vec2(0.0, 4.0));
+  vec3 c = inner * 0.125 + corners * 0.03125 + edges * 0.0625 + Tap(vec2(0.0)) * 0.125;
+  float bright = max(c.r, max(c.g, c.b));
+  // A soft knee half the threshold wide, so the glow fades in instead of switching on.
+  float knee = 0.5 * uThreshold;
+  float soft = clamp(bright - uThreshold + knee, 0.0, 2.0 * knee);
+  soft = soft * soft / (4.0 * knee + 1e-4);
+  float weight = max(soft, bright - uThreshold) / max(bright, 1e-4);
+  outColor = vec4(c * weight, 1.0);
+}
+)";
+
+const char* const kCompositeFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform vec2 uBloomTexel;
+uniform float uBloomIntensity;
+uniform vec3 uBloomTint;
+uniform int uToneMode;  // 0 neutral, 1 ACES
+uniform vec3 uWhiteBalance;
+uniform vec4 uShadows;     // rgb tint, a brightness shift
+uniform vec4 uMidtones;
+uniform vec4 uHighlights;
+uniform vec3 uSplitShadows;
+uniform vec3 uSplitHighlights;
+uniform float uSplitBalance;
+uniform float uVignetteIntensity;
+uniform float uVignetteSmoothness;
+uniform vec3 uVignetteColor;
+uniform float uAspect;
+out vec4 outColor;
+
+vec3 Aces(vec3 x) {
+  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+vec3 Neutral(vec3 x) {
+  // Reinhard with a white point of 2: gentle, keeps hues.
+  return clamp(x * (1.0 + x / 4.0) / (1.0 + x), 0.0, 1.0);
+}
+
+// A tent over the quarter-size glow smooths it on the way up.
+vec3 Bloom() {
+  vec3 b = texture(uBloom, vUv).rgb * 4.0;
+  b += (texture(uBloom, vUv + vec2(uBloomTexel.x, 0.0)).rgb + texture(uBloom, vUv - vec2(uBloomTexel.x, 0.0)).rgb +
+        texture(uBloom, vUv + vec2(0.0, uBloomTexel.y)).rgb + texture(uBloom, vUv - vec2(0.0, uBloomTexel.y)).rgb) * 2.0;
+  b += texture(uBloom, vUv + uBloomTexel).rgb + texture(uBloom, vUv - uBloomTexel).rgb +
+       texture(uBloom, vUv + vec2(uBloomTexel.x, -uBloomTexel.y)).rgb + texture(uBloom, vUv + vec2(-uBloomTexel.x, uBloomTexel.y)).rgb;
+  return b / 16.0;
+}
+
+void main() {
+  vec3 c = texture(uScene, vUv).rgb;
+  if (uBloomIntensity > 0.0) c += Bloom() * uBloomIntensity * uBloomTint;
+  c *= uWhiteBalance;
+  float l = dot(c, vec3(0.2126, 0.7152, 0.0722));
+  float ws = 1.0 - smoothstep(0.0, 0.3, l);
+  float wh = smoothstep(0.55, 1.0, l);
+  float wm = 1.0 - ws - wh;
+  c *= ws * uShadows.rgb * (1.0 + uShadows.a) + wm * uMidtones.rgb * (1.0 + uMidtones.a) +
+       wh * uHighlights.rgb * (1.0 + uHighlights.a);
+  c = uToneMode == 1 ? Aces(c) : Neutral(c);
+  c = pow(c, vec3(1.0 / 2.2));
+  float tl = dot(c, vec3(0.2126, 0.7152, 0.0722));
+  vec3 tone = mix(uSplitShadows, uSplitHighlights, smoothstep(0.0, 1.0, tl + uSplitBalance));
+  c = clamp(c * 2.0 * tone, 0.0, 1.0);
+  vec2 d = abs(vUv - 0.5) * uVignetteIntensity;
+  d.x *= uAspect;
+  float v = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), uVignetteSmoothness);
+  c = mix(uVignetteColor, c, v);
+  outColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;  // pixels, origin bottom-left
+layout(location = 1) in vec2 aUv;        // 0..1 across the widget, mirrored with it
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;     // kind, corner radius, width, height (pixels)
+layout(location = 4) in vec4 aFill;      // method (-1 none), origin, amount
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vShape;
+flat out vec4 vFill;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vShape = aShape;
+  vFill = aFill;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vShape;
+flat in vec4 vFill;
+uniform sampler2D uText;
+out vec4 outColor;
+
+float RoundBox(vec2 p, vec2 halfSize, float r) {
+  vec2 q = abs(p) - halfSize + r;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+float Ellipse(vec2 p, vec2 halfSize) {
+  return (length(p / halfSize) - 1.0) * min(halfSize.x, halfSize.y);
+}
+bool Unfilled(vec2 uv) {
+  int method = int(vFill.x + 0.5);
+  int origin = int(vFill.y + 0.5);
+  float amount = vFill.z;
+  if (vFill.x < -0.5) return false;
+  if (method == 0) return (origin == 1 ? 1.0 - uv.x : uv.x) > amount;
+  if (method == 1) return (origin == 1 ? 1.0 - uv.y : uv.y) > amount;
+  // Radial: clockwise from the origin side (0 bottom, 1 right, 2 top, 3 left).
+  vec2 d = uv - 0.5;
+  float a = degrees(atan(d.x, d.y));  // 0 at the top, growing clockwise
+  float start = origin == 0 ? 180.0 : origin == 1 ? 90.0 : origin == 2 ? 0.0 : 270.0;
+  float swept = mod(a - start + 720.0, 360.0) / 360.0;
+  return swept > amount;
+}
+
+void main() {
+  int kind = int(vShape.x + 0.5);
+  if (kind == 5) {
+    outColor = vec4(vColor.rgb, vColor.a * texture(uText, vUv).r);
+    return;
+  }
+  if (Unfilled(vUv)) discard;
+  vec2 size = vShape.zw;
+  vec2 halfSize = 0.5 * size;
+  vec2 p = (vUv - 0.5) * size;
+  vec4 c = vColor;
+  float d;
+  if (kind == 0) {
+    d = -1.0;
+  } else if (kind == 1 || kind == 4) {
+    d = RoundBox(p, halfSize, min(vShape.y, min(halfSize.x, halfSize.y)));
+  } else if (kind == 2) {
+    d = Ellipse(p, halfSize);
+  } else {
+    float t = max(2.0, 0.08 * min(size.x, size.y));
+    d = abs(Ellipse(p, halfSize) + 0.5 * t) - 0.5 * t;
+  }
+  if (kind == 4) {
+    // A head and shoulders in a darker shade of the character's colour.
+    float m = min(size.x, size.y);
+    float head = length(p - vec2(0.0, 0.12 * size.y)) - 0.2 * m;
+    float shoulders = Ellipse(p - vec2(0.0, -0.45 * size.y), vec2(0.36 * size.x, 0.3 * size.y));
+    float figure = clamp(0.5 - min(head, shoulders), 0.0, 1.0);
+    c.rgb = mix(c.rgb, c.rgb * 0.35, figure);
+  }
+  float coverage = clamp(0.5 - d, 0.0, 1.0);
+  outColor = vec4(c.rgb, c.a * coverage);
+}
+)";
+
+}  // namespace client::shaders

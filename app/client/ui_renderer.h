@@ -1,0 +1,48 @@
+// Draws the laid-out UI over the finished 3D picture: shapes, fills and portraits from sprite names
+// (sprite_style.h) and labels from the text cache, in one pass with alpha blending, batched between
+// labels.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "app/client/gl_program.h"
+#include "app/client/text_cache.h"
+#include "app/client/ui_layout.h"
+
+namespace client {
+
+class UiRenderer {
+ public:
+  UiRenderer() = default;
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  bool Init();
+  void Draw(const std::vector<UiItem>& items, TextCache& text, int screenWidth, int screenHeight,
+            std::span<const engine::Color> portraitColors);
+
+ private:
+  struct Vertex {
+    float x, y, u, v;
+    float r, g, b, a;
+    float kind, corner, width, height;
+    float fillMethod, fillOrigin, fillAmount, unused;
+  };
+  struct Batch {
+    GLint first;
+    GLsizei count;
+    GLuint texture;
+  };
+  void Quad(const engine::Rect& r, bool mirrorX, bool mirrorY, engine::Color c, float kind, float corner,
+            float fillMethod, float fillOrigin, float fillAmount);
+  void Push(GLuint texture);
+
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0, blank_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace client

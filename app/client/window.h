@@ -1,0 +1,35 @@
+// The SDL window with its OpenGL 3.3 core context: landscape, resizable, optionally fullscreen on the
+// desktop's resolution, vsync on unless asked otherwise.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+namespace client {
+
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // False (and one log line) when no window or context can be made.
+  bool Open(int width, int height, bool fullscreen, bool vsync, bool hidden);
+  void ToggleFullscreen();
+  void Swap() { SDL_GL_SwapWindow(window_); }
+
+  // True when the driver waits for the display on Swap (else the loop paces itself).
+  bool vsync() const { return vsync_; }
+  int width() const;  // window units
+  int height() const;
+  int drawableWidth() const;  // pixels
+  int drawableHeight() const;
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace client

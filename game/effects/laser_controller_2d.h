@@ -1,0 +1,38 @@
+// LaserController2D: a flat beam for 2D scenes, drawn by two particle layers and stopped by the first
+// 2D collider in its way, where it shows its hit effect. Purely visual: it hits nothing for the game.
+//
+// The layers stretch by `lengthScale`: length / width / 10 when free, so the beam reaches length / 10
+// world units (× OvarAll_Size); up to the hit point when something is in the way.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class LaserController2D : public engine::Behaviour<LaserController2D> {
+ public:
+  float length = 500.0f;
+  float width = 0.1f;
+  float OvarAll_Size = 1.0f;                   // overall size of the beam and its hit effect
+  engine::Ref<engine::GameObject> hit_effect;  // template spawned where the beam stops, every frame
+  engine::Ref<engine::ParticleSystem> laser_add;
+  engine::Ref<engine::ParticleSystem> laser_alpha;
+  engine::Ref<engine::Transform> trf_scaleController;
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void ApplySize();
+  void SetLengthScale(float lengthScale);
+  void CastBeam();
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "game/fighter/laser_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/math/mathf.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "engine/render/particle_system.h"
+#include "game/fighter/exploding_projectile.h"
+#include "game/fighter/player.h"
+#include "game/fighter/projectile_mover.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vector3;
+
+bool BelongsTo(const engine::GameObject& go, const Player* owner) {
+  if (!owner) return false;
+  for (const engine::Transform* t = go.transform(); t; t = t->parent())
+    if (t == owner->transform()) return true;
+  return false;
+}
+
+}  // namespace
+
+void LaserController::Awake() {
+  engine::Transform* parent = transform()->parent();
+  engine::Transform* root = parent ? parent->parent() : nullptr;
+  owned = root ? root->gameObject()->GetComponent<Player>() : nullptr;
+  if (trf_scaleController) trf_scaleController->SetLocalScale(Vector3::one() * OvarAll_Size);
+  for (const auto& layer : {laser_add, laser_alpha})
+    if (layer) layer->startSize = width;
+  SetLengthScale(length / width / 10.0f);
+}
+
+// Restarted on showing as well as on hiding, so even the first beam of a match grows from nothing.
+void LaserController::OnEnable() {
+  length = 0.0f;
+  time_ = 0.0f;
+}
+
+void LaserController::OnDisable() {
+  length = 0.0f;
+  time_ = 0.0f;
+}
+
+void LaserController::FixedUpdate() {
+  if (isStop) {
+    // Held while the caught projectile lives; the owner removes it.
+    if (!owned || !owned->skillEnemy) isStop = false;
+    return;
+  }
+  time_ += engine::Time::fixedDeltaTime();
+  length += (kFullLength - length) * engine::Mathf::Clamp01(time_ / kGrowSeconds);
+}
+
+float LaserController::Reach() const { return length / 10.0f * OvarAll_Size; }
+
+void LaserController::Update() {
+  const Vector3 along = transform()->forward().normalized();
+  if (along == Vector3::zero()) return;
+  const Vector3 origin = transform()->position();
+  const float reach = Reach();
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, along)) {
+    engine::GameObject* other = hit.gameObject();
+    if (!other || BelongsTo(*other, owned.get())) continue;
+    if (hit.distance > reach) {
+      SpawnHitEffect(origin + along * reach);
+      SetLengthScale(length / width / 10.0f);
+      return;
+    }
+    SetLengthScale(hit.distance * 10.0f / width / 10.0f / OvarAll_Size);
+    SpawnHitEffect(hit.point);
+    Touch(*other);
+    return;
+  }
+  SetLengthScale(length / width / 10.0f);
+}
+
+void LaserController::Touch(engine::GameObject& other) {
+  if (other.CompareTag("BodyBox")) {
+    if (owned) owned->isHandleDamageUltimate = true;
+  } else if (other.CompareTag("AttackBox")) {
+    other.SetActive(false);
+  } else if (other.CompareTag("FX")) {
+    if (auto* skill = other.GetComponent<ProjectileMover>()) {
+      isStop = true;
+      if (owned) owned->skillEnemy = skill;
+      skill->isStopMove = true;
+    } else if (auto* bomb = other.GetComponent<ECExplodingProjectile>()) {
+      bomb->DestroyObject();
+    }
+  }
+}
+
+void LaserController::SetLengthScale(float lengthScale) {
+  for (const auto& layer : {laser_add, laser_alpha})
+    if (layer) layer->lengthScale = lengthScale;
+}
+
+void LaserController::SpawnHitEffect(Vector3 at) {
+  if (!hit_effect) return;
+  engine::GameObject* fx = engine::Instantiate(*hit_effect, at, hit_effect->transform()->rotation());
+  fx->transform()->SetLocalScale(hit_effect->transform()->localScale() * OvarAll_Size);
+}
+
+}  // namespace game

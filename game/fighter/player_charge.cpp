@@ -1,0 +1,112 @@
+// Player energy charge and power-up: the charging stance (the physics step adds the energy), the
+// power-up cinematic that starts the 20 s powered window, and the aura events of the animations.
+#include "engine/core/game_object.h"
+#include "engine/core/math/color.h"
+#include "engine/core/transform.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "game/cameras/camera_follow.h"
+#include "game/fighter/player.h"
+#include "game/fighter/player_control_internal.h"
+#include "game/match/game_manager.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vector3;
+using fighter_detail::AnimatorInState;
+using fighter_detail::BodyBoxChild;
+using fighter_detail::RootChild;
+using fighter_detail::SetAnimatorBool;
+using fighter_detail::SetShown;
+
+constexpr float kPowerUpZoom = 10.0f;
+constexpr float kPowerUpPoseSeconds = 1.0f;
+constexpr float kDustBeforeAuraSeconds = 0.08f;
+constexpr float kElectricBurstSeconds = 1.5f;
+
+CameraFollow* FightCamera() {
+  GameManager* gm = GameManager::Instance;
+  return gm ? gm->cameraFollow.get() : nullptr;
+}
+
+// Shown, restarted and turned the way the fighter faces.
+void ShowFacing(const Player& p, engine::GameObject* fx, const Vector3& right, const Vector3& left) {
+  if (!fx) return;
+  fx->SetActive(true);
+  if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
+  fx->transform()->SetLocalScale(p.direction == 1 ? right : left);
+}
+
+void ShowEnergyAura(const Player& p) {
+  ShowFacing(p, BodyBoxChild(p, "EnergyEffectRight"), p.localScaleEnergyEffectRight, p.localScaleEnergyEffectLeft);
+}
+
+void ShowPlaying(engine::GameObject* fx) {
+  if (!fx) return;
+  fx->SetActive(true);
+  if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
+}
+
+}  // namespace
+
+engine::Sequence Player::HandleCharge() {
+  isCanControlMove = false;
+  SetAnimatorBool(*this, "Charge", true);
+  while (!isCharging) co_await engine::WaitFrame();
+  ShowEnergyAura(*this);
+}
+
+engine::Sequence Player::HandlePowerUp() {
+  isCanControlMove = false;
+  isDisablePowerUp = true;
+  isActivePowerUp = true;
+  isPowerUping = true;
+  isPowerUp = true;
+  if (CameraFollow* cam = FightCamera()) cam->isCinematic = true;
+  ZoomCameraForCinematic(kPowerUpZoom);
+  SetAnimatorBool(*this, "PowerUp", true);
+  ShowPlaying(RootChild(*this, "Energy"));
+  ShowEnergyAura(*this);
+  co_await engine::WaitSeconds(kPowerUpPoseSeconds);
+
+  SetAnimatorBool(*this, "PowerUp", false);
+  SetShown(RootChild(*this, "Energy"), false);
+  SetShown(BodyBoxChild(*this, "EnergyEffectRight"), false);
+  ShowFacing(*this, BodyBoxChild(*this, "DustRight"), localScaleDustRight, localScaleDustLeft);
+  co_await engine::WaitSeconds(kDustBeforeAuraSeconds);
+
+  ShowPlaying(RootChild(*this, "PowerUp"));
+  while (!AnimatorInState(*this, "Idle")) co_await engine::WaitFrame();
+  SetShown(BodyBoxChild(*this, "DustRight"), false);
+  GameManager* gm = GameManager::Instance;
+  if (gm && gm->mapMaterial) gm->mapMaterial->SetColor("_EmissionColor", gm->mapDefaultColor);
+  if (CameraFollow* cam = FightCamera()) cam->isCinematic = false;
+  if (enemyScript) enemyScript->isStopTime = false;
+  isPowerUping = false;
+  isCharging = false;
+  isCanControlMove = true;
+}
+
+void Player::ShowEnergyEffect(int type) {
+  if (type == 0) {
+    ShowEnergyAura(*this);
+  } else {
+    SetShown(BodyBoxChild(*this, "EnergyEffectRight"), false);
+  }
+}
+
+void Player::ShowSubEnergyEffect(int type) { SetShown(RootChild(*this, "Energy"), type == 0); }
+
+void Player::ShowElectricExplosion() {
+  ShowPlaying(RootChild(*this, "ElectricExplosion"));
+  Restart(electricExplosionCoroutine, HandleDisableElectricExplosion());
+}
+
+engine::Sequence Player::HandleDisableElectricExplosion() {
+  co_await engine::WaitSeconds(kElectricBurstSeconds);
+  SetShown(RootChild(*this, "ElectricExplosion"), false);
+}
+
+}  // namespace game

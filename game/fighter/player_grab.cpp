@@ -1,0 +1,45 @@
+// Player grab: the hold that starts when the grab's attack box reaches the enemy, and its camera zoom.
+// The hit rules (guard broken, the grabber's isGrab spent) are the body box's.
+#include "game/cameras/camera_follow.h"
+#include "game/fighter/player.h"
+#include "game/fighter/player_control_internal.h"
+#include "game/match/game_manager.h"
+
+namespace game {
+
+namespace {
+
+using fighter_detail::SetAnimatorBool;
+
+constexpr float kGrabZoom = 10.0f;
+constexpr float kGrabSuccessCueSeconds = 0.3f;
+
+CameraFollow* FightCamera() {
+  GameManager* gm = GameManager::Instance;
+  return gm ? gm->cameraFollow.get() : nullptr;
+}
+
+}  // namespace
+
+void Player::Grab() { Restart(grabCoroutine, HandleGrabSuccess()); }
+
+// isGrabing outlives the cue: the idle event or EndGrab clears it.
+engine::Sequence Player::HandleGrabSuccess() {
+  ZoomCameraForGrab(kGrabZoom);
+  SetAnimatorBool(*this, "IsGrabSuccess", true);
+  isGrabing = true;
+  co_await engine::WaitSeconds(kGrabSuccessCueSeconds);
+  SetAnimatorBool(*this, "IsGrabSuccess", false);
+}
+
+void Player::ZoomCameraForGrab(float size) {
+  if (CameraFollow* cam = FightCamera()) cam->ZoomForCinematicOn(*this, size);
+}
+
+// Only a shot framing this fighter is its grab's; the enemy's cinematic is left running.
+void Player::EndZoomCameraForGrab() {
+  CameraFollow* cam = FightCamera();
+  if (cam && cam->targetCinematatic.get() == cam->AnchorOf(*this)) cam->isCinematic = false;
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "app/client/audio_mixer.h"
+#include "app/client/sound_synth.h"
+
+namespace {
+
+using client::AudioMixer;
+using client::SoundBank;
+
+constexpr int kRate = 48000;
+
+client::Samples Constant(float value, size_t length) {
+  return std::make_shared<const std::vector<float>>(length, value);
+}
+
+std::vector<float> Mix(AudioMixer& mixer, int frames) {
+  std::vector<float> out(static_cast<size_t>(2 * frames));
+  mixer.Mix(out.data(), frames);
+  return out;
+}
+
+TEST(SoundBank, EveryClipIsAudibleInRangeAndStartsAndEndsQuietly) {
+  const SoundBank bank(kRate);
+  for (const auto& [name, seconds] : SoundBank::ClipLengths()) {
+    const client::Samples s = bank.Find(name);
+    ASSERT_TRUE(s) << name;
+    EXPECT_NEAR(static_cast<float>(s->size()) / kRate, seconds, 0.01f)
+        << name << " is as long as its clip says";
+    float peak = 0.0f;
+    for (float v : *s) peak = std::max(peak, std::abs(v));
+    EXPECT_GT(peak, 0.2f) << name;
+    EXPECT_LE(peak, 1.0f) << name;
+    EXPECT_LT(std::abs(s->front()), 0.01f) << name << " clicks as it starts";
+    EXPECT_LT(std::abs(s->back()), 0.01f) << name << " clicks as it stops";
+  }
+}
+
+TEST(SoundBank, OtherNamesBorrowTheSoundTheySuggest) {
+  const SoundBank bank(kRate);
+  const struct {
+    const char* name;
+    const char* sound;  // null: silent
+  } cases[] = {{"click_right", "click"}, {"click_wrong", "wrong"},
+               {"ClickRight", "click"},  {"button_press", "click"},
+               {"PunchHit", "hit"},      {"soundGunHit", "hit"},
+               {"Dash", "whoosh"},       {"jump", "whoosh"},
+               {"Win", nullptr},         {"", nullptr}};
+  for (const auto& c : cases) {
+    if (c.sound)
+      EXPECT_EQ(bank.Find(c.name), bank.Find(c.sound)) << c.name;
+    else
+      EXPECT_EQ(bank.Find(c.name), nullptr) << c.name;
+  }
+}
+
+TEST(AudioMixer, SumsVoicesWithTheirGainOnBothChannels) {
+  AudioMixer mixer;
+  mixer.Start(Constant(0.5f, 100), 0.5f, 1.0f, false);
+  mixer.Start(Constant(0.2f, 100), 1.0f, 1.0f, false);
+  const auto out = Mix(mixer, 10);
+  for (float v : out) EXPECT_NEAR(v, 0.45f, 1e-6f);
+}
+
+TEST(AudioMixer, ClipsTheMixInsteadOfWrapping) {
+  AudioMixer mixer;
+  for (int i = 0; i < 4; ++i) mixer.Start(Constant(0.9f, 10), 1.0f, 1.0f, false);
+  for (float v : Mix(mixer, 5)) EXPECT_EQ(v, 1.0f);
+}
+
+TEST(AudioMixer, PitchChangesHowLongAVoiceLasts) {
+  const struct {
+    float pitch;
+    int framesPlayed;
+  } cases[] = {{1.0f, 100}, {2.0f, 50}, {0.5f, 200}};
+  for (const auto& c : cases) {
+    AudioMixer mixer;
+    const auto voice = mixer.Start(Constant(1.0f, 100), 1.0f, c.pitch, false);
+    const auto out = Mix(mixer, 300);
+    int sounding = 0;
+    for (int f = 0; f < 300; ++f) sounding += out[static_cast<size_t>(2 * f)] > 0.0f ? 1 : 0;
+    EXPECT_NEAR(sounding, c.framesPlayed, 1) << "pitch " << c.pitch;
+    EXPECT_FALSE(mixer.IsPlaying(voice)) << "a finished voice is dropped";
+  }
+}
+
+TEST(AudioMixer, LoopsUntilStoppedAndFollowsItsGain) {
+  AudioMixer mixer;
+  const auto voice = mixer.Start(Constant(1.0f, 10), 1.0f, 1.0f, true);
+  Mix(mixer, 1000);
+  EXPECT_TRUE(mixer.IsPlaying(voice));
+  mixer.SetGain(voice, 0.25f, 1.0f);
+  EXPECT_NEAR(Mix(mixer, 4)[0], 0.25f, 1e-6f);
+  mixer.Stop(voice);
+  EXPECT_FALSE(mixer.IsPlaying(voice));
+  EXPECT_EQ(Mix(mixer, 4)[0], 0.0f);
+}
+
+TEST(AudioMixer, PausedIsSilentAndDoesNotAdvance) {
+  AudioMixer mixer;
+  std::vector<float> ramp(100);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 100.0f;
+  mixer.Start(std::make_shared<const std::vector<float>>(ramp), 1.0f, 1.0f, false);
+  Mix(mixer, 10);
+  mixer.SetPaused(true);
+  for (float v : Mix(mixer, 50)) EXPECT_EQ(v, 0.0f);
+  mixer.SetPaused(false);
+  EXPECT_NEAR(Mix(mixer, 1)[0], ramp[10], 1e-6f) << "resumes where it paused";
+}
+
+}  // namespace

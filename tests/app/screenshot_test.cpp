@@ -1,0 +1,272 @@
+// Runs the built client under a virtual X server and checks the pictures it writes: not blank, and
+// showing the fighters and the HP bars where the frame's layout says it drew them.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "png_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool OnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
+  return false;
+}
+
+// An X server of our own on a free display, started with -displayfd so parallel tests never race
+// for a display number.
+class VirtualDisplay {
+ public:
+  bool Start() {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&p, 1, 10000) > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (number.empty()) return false;
+    display_ = ":" + number;
+    return true;
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& name() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+struct Record {
+  std::string kind, path;
+  float x = 0, y = 0, w = 0, h = 0;
+  float r = 0, g = 0, b = 0, a = 0;
+};
+
+std::vector<Record> ReadLayout(const std::string& file) {
+  std::vector<Record> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> f;
+    std::stringstream fields(line);
+    for (std::string s; std::getline(fields, s, '\t');) f.push_back(s);
+    if (f.size() < 6 || f[0] == "screen") continue;
+    Record r{f[0], f[1], std::stof(f[2]), std::stof(f[3]), std::stof(f[4]), std::stof(f[5])};
+    if (r.kind == "image" && f.size() >= 10) {
+      r.r = std::stof(f[6]);
+      r.g = std::stof(f[7]);
+      r.b = std::stof(f[8]);
+      r.a = std::stof(f[9]);
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+struct Shot {
+  int exitCode = -1;
+  std::string output;
+  client_test::Picture picture;
+  std::vector<Record> layout;
+  std::string problem;  // why there is no picture
+};
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
+    if (!display_.Start()) GTEST_SKIP() << "Xvfb did not start";
+    dir_ = fs::temp_directory_path() / ("quillfen-shot-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!dir_.empty()) fs::remove_all(dir_, ignored);
+  }
+
+  Shot Shoot(const std::string& exe, const std::string& args, int frame) {
+    Shot run;
+    const std::string png = (dir_ / "shot.png").string(), layout = (dir_ / "shot.layout").string();
+    const std::string log = (dir_ / "run.log").string();
+    // Mesa's drivers and D-Bus keep allocations past exit that the leak checker would blame on the
+    // client; the client's own code is leak-checked by the in-process tests.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" DISPLAY=" + display_.name() +
+                                " QUILLFEN_SAVE='" +
+                                (dir_ / "save.db").string() + "' QUILLFEN_SCREENSHOT_LAYOUT='" + layout +
+                                "' '" + exe + "' " + args + " --window 1280x720 --screenshot '" + png +
+                                "' --at-frame " + std::to_string(frame) + " >'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    run.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (auto pic = client_test::ReadPng(png, &run.problem)) run.picture = std::move(*pic);
+    run.layout = ReadLayout(layout);
+    return run;
+  }
+
+  VirtualDisplay display_;
+  fs::path dir_;
+};
+
+// Many colours and no single colour over most of the screen.
+void ExpectNotBlank(const client_test::Picture& pic) {
+  std::set<uint32_t> colours;
+  std::map<uint32_t, int> counts;
+  for (int y = 0; y < pic.height; y += 4)
+    for (int x = 0; x < pic.width; x += 4) {
+      const uint8_t* p = pic.at(x, y);
+      const uint32_t c = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+      colours.insert(c);
+      ++counts[c];
+    }
+  int most = 0;
+  for (const auto& [c, n] : counts) most = std::max(most, n);
+  EXPECT_GT(colours.size(), 200u) << "hardly any colours: a blank picture";
+  EXPECT_LT(most, (pic.width / 4) * (pic.height / 4) / 2) << "one colour covers half the picture";
+}
+
+// The widget shows its own colour across its rectangle (sampled off the middle, where labels sit).
+void ExpectColourAt(const client_test::Picture& pic, const Record& r) {
+  int matching = 0;
+  for (float u : {0.04f, 0.12f, 0.88f, 0.96f}) {
+    const int x = static_cast<int>(r.x + r.w * u), y = static_cast<int>(r.y + r.h * 0.5f);
+    ASSERT_TRUE(x >= 0 && y >= 0 && x < pic.width && y < pic.height) << r.path << " is off screen";
+    const uint8_t* p = pic.at(x, y);
+    const bool same =
+        std::abs(p[0] - r.r * 255) < 12 && std::abs(p[1] - r.g * 255) < 12 && std::abs(p[2] - r.b * 255) < 12;
+    matching += same ? 1 : 0;
+  }
+  EXPECT_GE(matching, 3) << r.path << " does not show its colour " << r.r << " " << r.g << " " << r.b;
+}
+
+// A drawn model differs from its surroundings in a good share of its bounding box.
+void ExpectModelDrawn(const client_test::Picture& pic, const Record& r) {
+  ASSERT_GT(r.w, 10.0f) << r.path;
+  ASSERT_GT(r.h, 10.0f) << r.path;
+  const int x0 = std::max(0, static_cast<int>(r.x)),
+            x1 = std::min(pic.width - 1, static_cast<int>(r.x + r.w));
+  const int y0 = std::max(0, static_cast<int>(r.y)),
+            y1 = std::min(pic.height - 1, static_cast<int>(r.y + r.h));
+  ASSERT_LT(x0, x1) << r.path << " is off screen";
+  ASSERT_LT(y0, y1) << r.path << " is off screen";
+  // Just outside the box to the left and right is the scene behind the model.
+  auto sample = [&](int x, int y) {
+    const uint8_t* p = pic.at(std::clamp(x, 0, pic.width - 1), std::clamp(y, 0, pic.height - 1));
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  int differing = 0, total = 0;
+  for (int y = y0; y <= y1; y += 2) {
+    const auto left = sample(x0 - 6, y), right = sample(x1 + 6, y);
+    for (int x = x0; x <= x1; x += 2) {
+      const auto c = sample(x, y);
+      auto far = [&](const std::array<int, 3>& o) {
+        return std::abs(c[0] - o[0]) + std::abs(c[1] - o[1]) + std::abs(c[2] - o[2]) > 40;
+      };
+      differing += far(left) && far(right) ? 1 : 0;
+      ++total;
+    }
+  }
+  EXPECT_GT(differing, total / 6) << r.path << ": its box looks like the background";
+}
+
+TEST_F(ScreenshotTest, PreviewSceneDrawsItsWidgetsAndFighters) {
+  const Shot run = Shoot(QUILLFEN_PREVIEW_EXE, "--scene ClientPreview", 90);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.picture.width, 1280) << run.problem;
+  ASSERT_EQ(run.picture.height, 720);
+  ExpectNotBlank(run.picture);
+
+  std::vector<Record> models, bars;
+  for (const Record& r : run.layout) {
+    if (r.kind == "model") models.push_back(r);
+    if (r.kind == "image" && EndsWith(r.path, "HPFill")) bars.push_back(r);
+  }
+  ASSERT_EQ(models.size(), 2u) << run.output;
+  ASSERT_EQ(bars.size(), 2u);
+  for (const Record& m : models) ExpectModelDrawn(run.picture, m);
+  for (const Record& b : bars) ExpectColourAt(run.picture, b);
+  // Player 1 stands on the left and its bar is in the top-left corner; player 2 mirrors that.
+  const auto& p1 = EndsWith(models[0].path, "Player1/Character") ? models[0] : models[1];
+  const auto& p2 = &p1 == &models[0] ? models[1] : models[0];
+  EXPECT_LT(p1.x + p1.w * 0.5f, 640.0f);
+  EXPECT_GT(p2.x + p2.w * 0.5f, 640.0f);
+}
+
+// Two fighters drawn where the layout says, and the HP bar fills in their colour top left and top right.
+void ExpectFight(const Shot& run) {
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.picture.width, 1280) << run.problem;
+  ExpectNotBlank(run.picture);
+
+  std::vector<Record> models, bars;
+  for (const Record& r : run.layout) {
+    if (r.kind == "model") models.push_back(r);
+    if (r.kind == "image" && EndsWith(r.path, "HPBar/FillArea/Fill")) bars.push_back(r);
+  }
+  ASSERT_EQ(models.size(), 2u) << "two fighters on screen\n" << run.output;
+  ASSERT_EQ(bars.size(), 2u) << "two HP bars";
+  for (const Record& m : models) ExpectModelDrawn(run.picture, m);
+  for (const Record& b : bars) ExpectColourAt(run.picture, b);
+  const bool firstIsLeft = bars[0].x < bars[1].x;
+  const Record& left = firstIsLeft ? bars[0] : bars[1];
+  const Record& right = firstIsLeft ? bars[1] : bars[0];
+  EXPECT_LT(left.x + left.w, 640.0f) << "player 1's bar sits top left";
+  EXPECT_GT(right.x, 640.0f) << "player 2's bar sits top right";
+  EXPECT_LT(left.y, 200.0f);
+  EXPECT_LT(right.y, 200.0f);
+}
+
+TEST_F(ScreenshotTest, FightShowsBothFightersAndBothHpBars) {
+  // The game's own executable. Until it starts the client it plays headless and writes no picture;
+  // once it does, a screenshot it cannot write fails the run.
+  const Shot run = Shoot(QUILLFEN_EXE, "--fight", 150);
+  if (run.picture.width == 0 && (run.exitCode == 0 || run.output.find("unknown option") != std::string::npos))
+    GTEST_SKIP() << "quillfen does not start the client yet: " << run.output;
+  ExpectFight(run);
+}
+
+TEST_F(ScreenshotTest, PreviewPlaysTheFightWithTheGamesContent) {
+  const Shot run = Shoot(QUILLFEN_PREVIEW_EXE, "--scene GameplayOffline", 150);
+  if (run.exitCode == 2 && run.output.find("no scene") != std::string::npos)
+    GTEST_SKIP() << "the preview was built without the game's content";
+  ExpectFight(run);
+}
+
+}  // namespace

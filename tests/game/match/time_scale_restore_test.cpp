@@ -1,0 +1,113 @@
+// The time scale comes back to 1 when the user leaves a panel or the fight scene: at once, whatever
+// slowed it, and the next scene starts at normal speed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "game/match/ui_panel.h"
+#include "tests/game/match/fight_scene_fixture.h"
+
+namespace fight_test {
+namespace {
+
+// Slow motion as a hit reaction holds it: 0.3 for a while of scaled time, then 1 at its own end.
+class SlowMotion : public engine::Behaviour<SlowMotion> {
+ public:
+  void Start() override { StartSequence(Hold()); }
+  engine::Sequence Hold() {
+    engine::Time::SetTimeScale(0.3f);
+    engine::Time::SetFixedDeltaTime(0.004f);
+    co_await engine::WaitSeconds(5.0f);
+    engine::Time::SetTimeScale(1.0f);
+    engine::Time::SetFixedDeltaTime(0.02f);
+  }
+};
+
+// Notes the time scale the scene's first frame runs at.
+float g_startScale = -1.0f;
+class StartProbe : public engine::Behaviour<StartProbe> {
+ public:
+  void Start() override { g_startScale = engine::Time::timeScale(); }
+};
+
+class TimeScaleRestoreTest : public FightTest {
+ protected:
+  TimeScaleRestoreTest() {
+    engine::SceneManager::Register("MainMenu",
+                                   [] { engine::CreateGameObject("Probe")->AddComponent<StartProbe>(); });
+  }
+  ~TimeScaleRestoreTest() override { engine::Time::SetFixedDeltaTime(0.02f); }
+
+  void StartSlowMotion() {
+    engine::CreateGameObject("Reaction")->AddComponent<SlowMotion>();
+    Frames(1);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+  }
+};
+
+TEST_F(TimeScaleRestoreTest, LeavingTheFightDuringSlowMotionStartsTheNextSceneAtNormalSpeed) {
+  const struct {
+    const char* way;
+    void (game::GameManager::*leave)();
+    const char* nextScene;
+  } ways[] = {
+      {"ExitGame", &game::GameManager::ExitGame, "MainMenu"},
+      {"RestartOrNextLevelGame", &game::GameManager::RestartOrNextLevelGame, "GameplayOffline"},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    StartFight({.mode = "Campaign"});
+    StartSlowMotion();
+    g_startScale = -1.0f;
+    (gm().*w.leave)();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "at once, before the scene goes";
+    Frames(1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, w.nextScene);
+    Frames(1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    if (std::string(w.nextScene) == "MainMenu") {
+      EXPECT_FLOAT_EQ(g_startScale, 1.0f);
+    }
+  }
+}
+
+TEST_F(TimeScaleRestoreTest, ClosingAPanelRestoresTheTimeScaleOnlyWhenItSaysSo) {
+  for (bool isNormalTimeScale : {true, false}) {
+    SCOPED_TRACE(isNormalTimeScale);
+    StartFight({.mode = "Campaign"});
+    auto* panel = engine::CreateGameObject("Panel")->AddComponent<game::UIPanel>();
+    panel->isNormalTimeScale = isNormalTimeScale;
+    engine::Time::SetTimeScale(0.3f);
+    panel->ClosePanel();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), isNormalTimeScale ? 1.0f : 0.3f);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    Frames(2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), isNormalTimeScale ? 1.0f : 0.3f);
+    engine::Time::SetTimeScale(1.0f);
+  }
+}
+
+TEST_F(TimeScaleRestoreTest, WhileItsOwnerStaysTheRestoreUndoesEachNewSlowdown) {
+  StartFight({.mode = "Campaign"});
+  auto* panel = engine::CreateGameObject("Panel")->AddComponent<game::UIPanel>();
+  engine::Time::SetTimeScale(0.5f);
+  panel->StartSequence(panel->ReturnTimeScaleNormal());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  engine::Time::SetTimeScale(0.3f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(TimeScaleRestoreTest, ThePhysicsStepIsLeftToTheFighters) {
+  StartFight({.mode = "Campaign"});
+  StartSlowMotion();
+  gm().ExitGame();
+  EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.004f);
+}
+
+}  // namespace
+}  // namespace fight_test
