@@ -136,7 +136,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::Sequence TranstationStartScene(float time);
   // Fade out to black over `time` seconds, then load `nameScene`.
   engine::Sequence TranstationEndScene(float time, std::string nameScene);
-  // Puts the time scale back to 1 at once and keeps it there until the caller's scene goes.
+  // Puts the time scale back to 1 at once; each frame it finds it slowed again it puts it back, and
+  // the first frame it finds 1 it waits one more frame and ends. Leaves the physics step alone.
   engine::Sequence ReturnTimeScaleNormal();
 
   // --- Match end and rewards ---------------------------------------------------------------------

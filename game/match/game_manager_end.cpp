@@ -1,5 +1,8 @@
 // The end of a decided match: the result panel, the experience and level-ups, the ladder result of the
 // mode played, the double experience, and leaving the match.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -51,6 +54,11 @@ Transform* InformationCard(const engine::Ref<engine::GameObject>& handle) {
 }
 
 Transform* Named(Transform* parent, const char* name) { return parent ? parent->Find(name) : nullptr; }
+
+int ToInt(int64_t v) {
+  return static_cast<int>(
+      std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 void PlayClick() {
   if (SoundManager::Instance) SoundManager::Instance->PlayClickRight();
@@ -149,20 +157,21 @@ void GameManager::ShowMatchResult() {
 
 void GameManager::GrantExp(int id, int x, int need) {
   Database& db = *Database::Instance;
-  x += expReceive;
-  if (x < need) {
-    db.SetExpCharacter(id, x);
+  // Wide, so a damaged saved value cannot overflow the sum.
+  int64_t total = int64_t{x} + expReceive;
+  if (total < need) {
+    db.SetExpCharacter(id, ToInt(total));
     return;
   }
   // No level cap: as many levels as the experience covers.
   isLevelUp = true;
-  x -= need;
+  total -= need;
   for (;;) {
     db.NextLevelCharacter(id);
-    db.SetExpCharacter(id, x);
+    db.SetExpCharacter(id, ToInt(total));
     need = db.ReturnExpToNextLevel(db.ReturnLevelCharacter(id));
-    if (x < need) break;
-    x -= need;
+    if (total < need) break;
+    total -= need;
   }
 }
 

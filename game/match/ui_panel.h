@@ -13,7 +13,7 @@ class UIPanel : public engine::Behaviour<UIPanel> {
 
   // Button handler: restores the time scale when asked to, hides the panel, clicks.
   void ClosePanel();
-  // Puts the time scale back to 1 at once and keeps it there while the panel stays shown.
+  // Time scale 1 at once, as GameManager::ReturnTimeScaleNormal does (hiding the panel stops it).
   engine::Sequence ReturnTimeScaleNormal();
 };
 

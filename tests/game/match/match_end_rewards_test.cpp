@@ -2,6 +2,7 @@
 // cap, the campaign's first-win rewards, the tournament's marks, and the result panel's signs.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/store/saved_state.h"
@@ -71,6 +72,7 @@ TEST_P(MatchEndRewardsTest, GrantsExactlyTheRewardsOfTheFight) {
   game::Database& store = *game::Database::Instance;
   k.arrange(*this, store);
   const int maxLevel = store.ReturnMaxLevel(kUser);
+  ASSERT_EQ(maxLevel, 10) << "a first-run character";
   const int upgrade = SavedState::GetInt("Upgrade");
   StartDecidingRound(k.hand);
   Decide(k.userWins);
@@ -162,6 +164,17 @@ TEST_F(MatchEndPanelTest, TournamentLossStartsTheTournamentOverAndAWinMarksTheSt
     EXPECT_FALSE(Shown(StageCleared()));
     EXPECT_FALSE(Shown(UpgradeSign()));
   }
+}
+
+TEST_F(MatchEndPanelTest, ADamagedExperienceValueLevelsUpRatherThanWrapping) {
+  db().SetExpCharacter(kUser, std::numeric_limits<int>::max() - 5);
+  StartDecidingRound({.mode = "Campaign"});
+  Decide(true);
+
+  const int level = db().ReturnLevelCharacter(kUser);
+  EXPECT_GT(level, 1000);
+  EXPECT_GE(db().ReturnExpCharacter(kUser), 0);
+  EXPECT_LT(db().ReturnExpCharacter(kUser), db().ReturnExpToNextLevel(level));
 }
 
 TEST_F(MatchEndPanelTest, OnlineTheMatchEndOnlyCountsTheMatch) {

@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/coro/scheduler.h"
 #include "game/match/ui_panel.h"
 #include "tests/game/match/fight_scene_fixture.h"
 
@@ -91,15 +92,26 @@ TEST_F(TimeScaleRestoreTest, ClosingAPanelRestoresTheTimeScaleOnlyWhenItSaysSo) 
   }
 }
 
-TEST_F(TimeScaleRestoreTest, WhileItsOwnerStaysTheRestoreUndoesEachNewSlowdown) {
+TEST_F(TimeScaleRestoreTest, TheRestoreUndoesSlowdownsUntilItFindsNormalSpeedThenEndsAFrameLater) {
   StartFight({.mode = "Campaign"});
   auto* panel = engine::CreateGameObject("Panel")->AddComponent<game::UIPanel>();
   engine::Time::SetTimeScale(0.5f);
-  panel->StartSequence(panel->ReturnTimeScaleNormal());
+  const engine::SequenceHandle restore = panel->StartSequence(panel->ReturnTimeScaleNormal());
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+  // Slowed again before it looks: put back.
   engine::Time::SetTimeScale(0.3f);
   Frames(1);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  ASSERT_TRUE(restore.IsRunning());
+
+  // It finds 1, waits one frame and is gone: a later slowdown stays.
+  Frames(2);
+  EXPECT_FALSE(restore.IsRunning());
+  engine::Time::SetTimeScale(0.3f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+  engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(TimeScaleRestoreTest, ThePhysicsStepIsLeftToTheFighters) {
