@@ -1,8 +1,8 @@
 // LaserController2D: a flat beam for 2D scenes, drawn by two particle layers and stopped by the first
 // 2D collider in its way, where it shows its hit effect. Purely visual: it hits nothing for the game.
 //
-// The layers stretch by `lengthScale`: length / width / 10 when free, so the beam reaches length / 10
-// world units (× OvarAll_Size); up to the hit point when something is in the way.
+// It sizes and stretches its layers as the fighters' beam does (game/effects/beam_layers.h): free, it
+// reaches length / 10 world units (× OvarAll_Size); otherwise up to the hit point.
 #pragma once
 
 #include "engine/core/component.h"
@@ -31,7 +31,6 @@ class LaserController2D : public engine::Behaviour<LaserController2D> {
 
  private:
   void ApplySize();
-  void SetLengthScale(float lengthScale);
   void CastBeam();
 };
 

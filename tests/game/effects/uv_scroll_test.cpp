@@ -30,6 +30,8 @@ TEST(UvScrollTest, TheTextureSlidesLeftWithTheScenesTime) {
   EXPECT_NEAR(offset.x, -engine::Time::time() * 0.75f, 1e-5f);
   EXPECT_LT(offset.x, -0.5f);
   EXPECT_EQ(offset.y, 0.0f);
+  // What a renderer draws with: the renderable's material, now its own copy.
+  EXPECT_EQ(scroll->rend->sharedMaterial->GetTextureOffset("_MainTex"), offset);
   EXPECT_EQ(shared->GetTextureOffset("_MainTex"), engine::Vector2::zero());
   EXPECT_EQ(stillRenderer->material()->GetTextureOffset("_MainTex"), engine::Vector2::zero());
 }
