@@ -1,5 +1,6 @@
 #include "state_hash.h"
 
+#include <cstring>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -15,12 +16,27 @@ constexpr uint64_t kNoFighter = 0x6e6f6e65u;
 
 }  // namespace
 
+// Eight bytes a round rather than one: the hash runs over both fighters every frame of a match.
 void StateHash::Add(const void* data, size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) {
-    h_ ^= bytes[i];
-    h_ *= kPrime;
+  size_t i = 0;
+  for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    h_ = (h_ ^ word) * kPrime;
+    h_ ^= h_ >> 29;
   }
+  for (; i < size; ++i) h_ = (h_ ^ bytes[i]) * kPrime;
+}
+
+void StateHash::AddPose(const engine::Transform& t) {
+  // Field by field: the bit patterns of the floats, never padding.
+  const engine::Vector3 position = t.position();
+  const engine::Quaternion rotation = t.rotation();
+  const engine::Vector3 scale = t.localScale();
+  const float pose[] = {position.x, position.y, position.z, rotation.x, rotation.y,
+                        rotation.z, rotation.w, scale.x,    scale.y,    scale.z};
+  Add(pose, sizeof pose);
 }
 
 void StateHash::AddFighter(const game::Player* p) {
@@ -28,14 +44,11 @@ void StateHash::AddFighter(const game::Player* p) {
     Add(kNoFighter);
     return;
   }
-  // Field by field: the bit patterns of the floats, never padding.
-  const engine::Transform& t = *p->transform();
-  const engine::Vector3 position = t.position();
-  const engine::Quaternion rotation = t.rotation();
-  const engine::Vector3 scale = t.localScale();
-  const float pose[] = {position.x, position.y, position.z, rotation.x, rotation.y,
-                        rotation.z, rotation.w, scale.x,    scale.y,    scale.z};
-  Add(pose, sizeof pose);
+  const engine::Transform& root = *p->transform();
+  AddPose(root);
+  // Facing turns the body box and the model under the root, not the root itself.
+  if (p->bodyBox) AddPose(*p->bodyBox->transform());
+  if (root.childCount() > 0) AddPose(*root.GetChild(0));
   const int32_t stats[] = {p->hp, p->energy};
   Add(stats, sizeof stats);
   if (const engine::Animator* animator = p->animator.get()) {

@@ -48,7 +48,7 @@ class AI : public engine::Behaviour<AI> {
   bool isHandleDoneChooseAttack = false;
   bool isFarDistanceAttack = false;
   int firstIDSkill = 0;
-  int idSkill = 0;     // the special chosen now, -1 for none: 0 flash, 1 dash, 2 fire, 3 skill, 4 ultimate
+  int idSkill = -1;    // the special chosen now, -1 for none: 0 flash, 1 dash, 2 fire, 3 skill, 4 ultimate
   int idUltimate = 0;  // not read
   bool onceTimeChooseSkill = false;  // re-armed by the fighter once a special has played far enough
   int countOnceTimeChooseSkill = 0;
@@ -67,7 +67,7 @@ class AI : public engine::Behaviour<AI> {
 
   // Takes the fighter on its own object; leaves the user's fighter and Training; picks the difficulty.
   void Start() override;
-  // Steps 2 to 8 of the frame, only while the match is Playing.
+  // The frame, only while the match is Playing: the checks that come first, the phase, the steering.
   void Update() override;
   // Switched off (its fighter is frozen): the stick goes back to rest.
   void OnDisable() override;

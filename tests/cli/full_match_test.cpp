@@ -23,8 +23,6 @@ int Total(const std::array<int, app::kHitKinds.size()>& hits) {
   return std::accumulate(hits.begin(), hits.end(), 0);
 }
 
-// Off until holding charge refills energy: a bot that runs low waits in idle with its charge held, so
-// with the charge still a stand-in most matches never end.
 TEST_P(FullMatchTest, IsDecidedWithHitsFromBothSidesInEveryRound) {
   const LevelCase& c = GetParam();
   app::MatchOptions options;

@@ -79,6 +79,42 @@ TEST_F(BotTest, TheFirstIdleReleasesChargeAndGuardAndDrawsItsWait) {
   EXPECT_FALSE(bot().onceTimeIdle);
 }
 
+// What holds the idle timer back: a held charge, a power-up playing, a guard against an attack.
+struct IdleWaitCase {
+  const char* what;
+  Level level;
+  void (*apply)(game::Player& me, game::Player& enemy, AI& bot);
+  bool advances;
+};
+
+class BotIdleWaitTest : public BotTest, public ::testing::WithParamInterface<IdleWaitCase> {};
+
+TEST_P(BotIdleWaitTest, TheIdleTimerWaitsOnlyForWhatHoldsIt) {
+  const IdleWaitCase& c = GetParam();
+  InIdlePhase(c.level);
+  c.apply(opponent(), user(), bot());
+  BotFrames(10);
+  EXPECT_EQ(bot().timeIdle > 0.0f, c.advances) << c.what;
+  EXPECT_EQ(bot().status, AI::Status::Idle) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByState, BotIdleWaitTest,
+    ::testing::Values(
+        IdleWaitCase{"nothing", Level::Level3, [](game::Player&, game::Player&, AI&) {}, true},
+        IdleWaitCase{"charge held", Level::Level3,
+                     [](game::Player& me, game::Player&, AI&) { me.isPressChargeDown = true; }, false},
+        IdleWaitCase{"powering up", Level::Level3,
+                     [](game::Player& me, game::Player&, AI&) { me.isPowerUping = true; }, false},
+        IdleWaitCase{"guarding an attack", Level::Level3,
+                     [](game::Player&, game::Player& enemy, AI& bot) {
+                       bot.isGuard = true;
+                       enemy.isAttacking = true;
+                     },
+                     false},
+        IdleWaitCase{"attacked without a guard", Level::Level1,
+                     [](game::Player&, game::Player& enemy, AI&) { enemy.isAttacking = true; }, true}));
+
 // The stick's x is world z, its y world y.
 struct SteerCase {
   int typeMove;
