@@ -4,8 +4,10 @@
 //   class Spinner : public engine::Behaviour<Spinner> { void Update() override; float speed = 15; };
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -67,6 +69,10 @@ class Component : public Object {
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationQuit() {}
 
+  // Which of Update / FixedUpdate / LateUpdate this component has, so the frame calls only those.
+  enum FrameHook : uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
+  virtual uint8_t FrameHooks() const { return kAllFrameHooks; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -79,7 +85,28 @@ class Component : public Object {
   bool tornDown_ = false;
 };
 
-// Gives a component its Clone() through its copy constructor.
+namespace detail {
+// A hook counts as overridden unless `&D::hook` plainly names Component's own empty one; a hook we
+// cannot see (declared private) counts as overridden too.
+#define QUILLFEN_HOOK_BIT(hook, bit)                                                            \
+  if constexpr (requires { &D::hook; }) {                                                       \
+    if constexpr (!std::is_same_v<decltype(&D::hook), void (Component::*)()>) mask |= (bit);    \
+  } else {                                                                                      \
+    mask |= (bit);                                                                              \
+  }
+template <class D>
+consteval uint8_t FrameHooksOf() {
+  uint8_t mask = 0;
+  QUILLFEN_HOOK_BIT(Update, Component::kUpdateHook)
+  QUILLFEN_HOOK_BIT(FixedUpdate, Component::kFixedUpdateHook)
+  QUILLFEN_HOOK_BIT(LateUpdate, Component::kLateUpdateHook)
+  return mask;
+}
+#undef QUILLFEN_HOOK_BIT
+}  // namespace detail
+
+// Gives a component its Clone() through its copy constructor, and tells the frame which of the
+// per-frame hooks it overrides.
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
  public:
@@ -87,6 +114,7 @@ class Behaviour : public Base {
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  uint8_t FrameHooks() const override { return detail::FrameHooksOf<Derived>(); }
 };
 
 }  // namespace engine

@@ -106,8 +106,8 @@ World::World() {
 World::~World() {
   scheduler_.StopAll();
   // Quiet teardown: the process or test is ending, no hooks run.
-  components_.clear();
-  startQueue_.clear();
+  for (auto* list : {&components_, &updateHooks_, &fixedUpdateHooks_, &lateUpdateHooks_, &startQueue_})
+    list->clear();
   objects_.clear();
   prefabs_.clear();
   g_world = nullptr;
@@ -152,7 +152,12 @@ void World::OnAttached(Component& c) {
   GameObject& go = *c.gameObject_;
   if (go.prefab_) return;
   components_.push_back(&c);
+  const uint8_t hooks = c.FrameHooks();
+  if (hooks & Component::kUpdateHook) updateHooks_.push_back(&c);
+  if (hooks & Component::kFixedUpdateHook) fixedUpdateHooks_.push_back(&c);
+  if (hooks & Component::kLateUpdateHook) lateUpdateHooks_.push_back(&c);
   startQueue_.push_back(&c);
+  startsDue_ = true;
   if (buildDepth_ == 0 && go.activeInHierarchy_) Wake(c);
 }
 
@@ -173,6 +178,7 @@ void World::EndBuild() {
 
 void World::Wake(Component& c) {
   if (c.destroyPending_) return;
+  startsDue_ = true;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
@@ -190,6 +196,7 @@ void World::Sleep(Component& c) {
 }
 
 void World::OnEnabledChanged(Component& c) {
+  startsDue_ = true;
   GameObject& go = *c.gameObject_;
   if (go.prefab_ || !c.awoken_ || !go.activeInHierarchy_ || c.destroyPending_) return;
   if (c.enabled_)
@@ -216,6 +223,7 @@ void World::RefreshSubtree(GameObject& go) {
     }
   }
   if (go.prefab_) return;
+  if (!changed.empty()) startsDue_ = true;
   for (GameObject* g : changed) {
     if (g->destroyPending_) continue;
     if (!g->activeInHierarchy_)
@@ -370,8 +378,8 @@ void World::FlushDestroys(double now) {
     for (GameObject* go : gos) Teardown(*go);
 
     auto tornDown = [](Component* c) { return c->tornDown_; };
-    std::erase_if(components_, tornDown);
-    std::erase_if(startQueue_, tornDown);
+    for (auto* list : {&components_, &updateHooks_, &fixedUpdateHooks_, &lateUpdateHooks_, &startQueue_})
+      std::erase_if(*list, tornDown);
     for (Component* c : lone) {
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](const auto& p) { return p.get() == c; });
@@ -402,7 +410,11 @@ void World::UnloadScene() {
   FlushDestroys(0.0);
 }
 
+// Components waiting on a hidden object stay queued; the queue is looked at again only once something
+// that could let one of them start has changed.
 void World::RunPendingStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;
   bool any = false;
   for (size_t i = 0; i < startQueue_.size(); ++i) {
     Component* c = startQueue_[i];
@@ -423,9 +435,13 @@ void World::RunPendingStarts() {
 }
 
 void World::CallHook(void (Component::*hook)()) {
-  const size_t count = components_.size();
+  const std::vector<Component*>& list = hook == &Component::Update        ? updateHooks_
+                                        : hook == &Component::FixedUpdate ? fixedUpdateHooks_
+                                        : hook == &Component::LateUpdate  ? lateUpdateHooks_
+                                                                          : components_;
+  const size_t count = list.size();  // components made by a hook wait for the next frame
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->started_ && c->enabled_ && !c->destroyPending_ && c->gameObject_->activeInHierarchy_) (c->*hook)();
   }
 }

@@ -93,7 +93,11 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> prefabs_;
   std::vector<Component*> components_;  // runtime components in creation order: the hook order
+  // The same order, only those that have the hook: most components of a scene have none.
+  std::vector<Component*> updateHooks_, fixedUpdateHooks_, lateUpdateHooks_;
   std::vector<Component*> startQueue_;
+  // Something that can let a queued Start run has changed since the queue was last looked at.
+  bool startsDue_ = false;
   std::vector<GameObject*> builtObjects_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;

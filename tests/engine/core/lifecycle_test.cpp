@@ -1,6 +1,7 @@
 // Lifecycle hooks and the order of one frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,37 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
   engine.Frame(Engine::kHeadlessFrame);
   EXPECT_EQ(g_log.front(), "a.OnEnable");
   EXPECT_EQ(g_log[1], "a.Start");
+}
+
+// The frame calls only the hooks a component has; these check that an override is never missed.
+class UpdatesFromItsBase : public Behaviour<UpdatesFromItsBase, Recorder> {};
+class HidesItsUpdate : public Behaviour<HidesItsUpdate> {
+  void Update() override { g_log.push_back("hidden.Update"); }
+};
+class StartOnly : public Behaviour<StartOnly> {
+ public:
+  void Start() override { g_log.push_back("startOnly.Start"); }
+};
+
+TEST_F(LifecycleTest, InheritedAndPrivateOverridesStillGetTheirHooks) {
+  auto* inherited = CreateGameObject("inherited")->AddComponent<UpdatesFromItsBase>();
+  inherited->label = "base";
+  CreateGameObject("hidden")->AddComponent<HidesItsUpdate>();
+  g_log.clear();
+  engine.Frame(Engine::kHeadlessFrame);
+  for (const char* hook : {"base.Update", "base.LateUpdate", "hidden.Update"})
+    EXPECT_NE(std::find(g_log.begin(), g_log.end(), hook), g_log.end()) << hook;
+}
+
+TEST_F(LifecycleTest, AComponentWaitingOnAHiddenObjectStartsTheFrameItShows) {
+  GameObject* root = CreateGameObject("root");
+  root->SetActive(false);
+  CreateGameObject("child", root->transform())->AddComponent<StartOnly>();
+  engine.RunFrames(3);
+  EXPECT_TRUE(g_log.empty());
+  root->SetActive(true);
+  engine.Frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"startOnly.Start"}));
 }
 
 void BuildFirstScene() {
