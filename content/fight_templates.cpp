@@ -17,7 +17,7 @@ const FightTemplates& GetFightTemplates() {
     cache = {};
     cache.effects = BuildEffectTemplates();
     for (int id = 0; id < kCharacterCount; ++id)
-      cache.fighters.emplace_back(BuildFighterTemplate(id, cache.effects.bombs));
+      cache.fighters.emplace_back(BuildFighterTemplate(id, cache.effects));
   }
   return cache;
 }

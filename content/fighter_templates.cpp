@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/arena.h"
+#include "content/effect_templates.h"
 #include "content/fight_plane.h"
 #include "content/fighter_controller.h"
 #include "content/fighter_model.h"
@@ -13,12 +14,12 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/particle_system.h"
-#include "game/fighter/laser_controller.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "game/bot/ai.h"
 #include "game/fighter/body_box.h"
 #include "game/fighter/character.h"
+#include "game/fighter/laser_controller.h"
 
 namespace content {
 
@@ -64,7 +65,7 @@ struct BodyBoxParts {
   GameObject* spawnLocatorMuzzleFlare;
 };
 
-BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look) {
+BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look, const EffectTemplates& effects) {
   const float h = look.height;
   const float centre = 0.55f * h;
   GameObject* box = Node("BodyBox", root, {0, centre, 0});
@@ -93,6 +94,7 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look) {
   auto* beam = laser->AddComponent<game::LaserController>();
   beam->width = 2.0f;
   beam->laser_add = laser->GetComponent<engine::ParticleSystem>();
+  beam->hit_effect = effects.beamHit;
   Effect("DustRight", t, {0, -centre, 0},
          {.color = engine::Color::FromBytes(200, 185, 150), .size = 2.5f, .speed = 6.0f, .lifetime = 0.5f,
           .rate = 100.0f, .duration = 0.5f});
@@ -127,7 +129,7 @@ engine::AnimationCurve RushCurve() {
 
 }  // namespace
 
-GameObject* BuildFighterTemplate(int id, const std::vector<game::Player::projectile>& bombList) {
+GameObject* BuildFighterTemplate(int id, const EffectTemplates& effects) {
   const FighterProfile& profile = FighterProfiles().at(static_cast<size_t>(id));
   const FighterLook& look = profile.look;
 
@@ -144,7 +146,7 @@ GameObject* BuildFighterTemplate(int id, const std::vector<game::Player::project
   AddBox(root, false, {0, 0.55f * look.height, 0}, {2.0f, 0.8f * look.height, 2.0f});
 
   GameObject* skin = BuildModel(t, look, id);
-  BodyBoxParts parts = BuildBodyBox(t, look);
+  BodyBoxParts parts = BuildBodyBox(t, look, effects);
   BuildAnchors(t, look);
 
   auto* player = root->AddComponent<game::Player>();
@@ -153,7 +155,7 @@ GameObject* BuildFighterTemplate(int id, const std::vector<game::Player::project
   player->curveRush = RushCurve();
   player->spawnLocator = parts.spawnLocator->transform();
   player->spawnLocatorMuzzleFlare = parts.spawnLocatorMuzzleFlare->transform();
-  player->bombList = bombList;
+  player->bombList = effects.bombs;
   player->bombType = profile.bombType;
 
   // Every template carries the bot; it removes itself from the user's fighter and in Training.

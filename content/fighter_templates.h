@@ -17,20 +17,19 @@
 //     PositionCameraNormal, PositionCameraFar1, PositionCameraFar2   camera anchors
 #pragma once
 
-#include <vector>
-
-#include "game/fighter/player.h"
-
 namespace engine {
 class GameObject;
 }
 
 namespace content {
 
+struct EffectTemplates;
+
 // The model holder's starting yaw: three-quarters towards the viewer, so the chest faces the camera.
 inline constexpr float kModelHolderYaw = 40.0f;
 
-// The template of character `id` (0..11) as a prefab of the running world, carrying `bombList`.
-engine::GameObject* BuildFighterTemplate(int id, const std::vector<game::Player::projectile>& bombList);
+// The template of character `id` (0..11) as a prefab of the running world, carrying the fire kinds of
+// `effects` and its beam's hit spark.
+engine::GameObject* BuildFighterTemplate(int id, const EffectTemplates& effects);
 
 }  // namespace content

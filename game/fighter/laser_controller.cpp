@@ -4,9 +4,9 @@
 #include "engine/core/math/mathf.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
+#include "game/effects/beam_layers.h"
 #include "game/fighter/exploding_projectile.h"
 #include "game/fighter/player.h"
 #include "game/fighter/projectile_mover.h"
@@ -30,10 +30,7 @@ void LaserController::Awake() {
   engine::Transform* parent = transform()->parent();
   engine::Transform* root = parent ? parent->parent() : nullptr;
   owned = root ? root->gameObject()->GetComponent<Player>() : nullptr;
-  if (trf_scaleController) trf_scaleController->SetLocalScale(Vector3::one() * OvarAll_Size);
-  for (const auto& layer : {laser_add, laser_alpha})
-    if (layer) layer->startSize = width;
-  SetLengthScale(length / width / 10.0f);
+  beam::ApplySize(trf_scaleController.get(), Layers(), length, width, OvarAll_Size);
 }
 
 // Restarted on showing as well as on hiding, so even the first beam of a match grows from nothing.
@@ -69,15 +66,15 @@ void LaserController::Update() {
     if (!other || BelongsTo(*other, owned.get())) continue;
     if (hit.distance > reach) {
       SpawnHitEffect(origin + along * reach);
-      SetLengthScale(length / width / 10.0f);
+      beam::SetLengthScale(Layers(), beam::FreeLengthScale(length, width));
       return;
     }
-    SetLengthScale(hit.distance * 10.0f / width / 10.0f / OvarAll_Size);
+    beam::SetLengthScale(Layers(), beam::CutLengthScale(hit.distance, width, OvarAll_Size));
     SpawnHitEffect(hit.point);
     Touch(*other);
     return;
   }
-  SetLengthScale(length / width / 10.0f);
+  beam::SetLengthScale(Layers(), beam::FreeLengthScale(length, width));
 }
 
 void LaserController::Touch(engine::GameObject& other) {
@@ -96,15 +93,10 @@ void LaserController::Touch(engine::GameObject& other) {
   }
 }
 
-void LaserController::SetLengthScale(float lengthScale) {
-  for (const auto& layer : {laser_add, laser_alpha})
-    if (layer) layer->lengthScale = lengthScale;
-}
+beam::Layers LaserController::Layers() const { return {laser_add.get(), laser_alpha.get()}; }
 
 void LaserController::SpawnHitEffect(Vector3 at) {
-  if (!hit_effect) return;
-  engine::GameObject* fx = engine::Instantiate(*hit_effect, at, hit_effect->transform()->rotation());
-  fx->transform()->SetLocalScale(hit_effect->transform()->localScale() * OvarAll_Size);
+  if (hit_effect) beam::SpawnHitEffect(*hit_effect, at, OvarAll_Size);
 }
 
 }  // namespace game

@@ -2,13 +2,13 @@
 // shown, is cut short by the first thing in its way and tells its owner what it touched; the owner's
 // physics step turns that into the paced beam hits.
 //
-// The two particle layers stretch by `lengthScale`: length / width / 10 when free, so the beam reaches
-// length / 10 world units (× OvarAll_Size).
+// Its particle layers are sized and stretched like every beam's (game/effects/beam_layers.h).
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/math/vector.h"
 #include "engine/core/object.h"
+#include "game/effects/beam_layers.h"
 
 namespace engine {
 class GameObject;
@@ -46,7 +46,7 @@ class LaserController : public engine::Behaviour<LaserController> {
   float Reach() const;
 
  private:
-  void SetLengthScale(float lengthScale);
+  beam::Layers Layers() const;
   void SpawnHitEffect(engine::Vector3 at);
   void Touch(engine::GameObject& other);
 };
