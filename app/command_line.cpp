@@ -12,7 +12,9 @@ const char* const kUsage =
     "    --mode M              Campaign, Tournament, Challenge or Training, default Campaign\n"
     "    --stage S             ladder stage: campaign 0-11, tournament 0-4, challenge 0-3\n"
     "    --map M               arena 0-6 (default: the next arena in rotation)\n"
-    "  --headless              no window: play, print the HUD as JSON, exit\n"
+    "  --showcase              in the window: two bots spar under the showcase camera\n"
+    "  --headless              no window: play, print the HUD as JSON, exit (the default without a\n"
+    "                          display)\n"
     "    --seconds S           headless play time, default 5\n"
     "    --frames N            headless play time in 1/60 s frames\n"
     "  --autopilot LEVEL       a bot of level 1-5 plays your fighter: one whole best-of-three match,\n"
@@ -22,7 +24,7 @@ const char* const kUsage =
     "    --summary text|json   how the summary is printed, default json\n"
     "  --seed N                seed of the random source (same seed, same fight)\n"
     "  --save PATH             save file (default $QUILLFEN_SAVE or ~/.local/share/quillfen/save.db)\n"
-    "  --window WxH            window size, default 1280x720\n"
+    "  --window WxH            window size, default 1280x720 (resizable)\n"
     "  --fullscreen            start fullscreen (F11 toggles)\n"
     "  --screenshot FILE.png   render exact frames, write frame N as PNG, exit\n"
     "    --at-frame N          which frame, default 120\n"
@@ -76,6 +78,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
       // The fight is what runs; the flag keeps command lines explicit.
     } else if (a == "--demo") {
       out.demo = true;
+    } else if (a == "--showcase") {
+      out.showcase = true;
     } else if (a == "--character" || a == "--stage" || a == "--map") {
       if (auto e = number(-1000000, 1000000)) return e;
       if (a == "--character") out.quickStart.character = static_cast<int>(n);
@@ -139,6 +143,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
   if (summaryGiven && !out.autopilot) return "--summary applies to --autopilot only";
   if (out.autopilot && playTimeGiven)
     return "--seconds and --frames do not apply to --autopilot (see --max-frames)";
+  // What only a window shows cannot be asked of a run without one.
+  const bool windowless = out.headless || out.autopilot || out.demo;
+  if (windowless && !out.screenshotPath.empty())
+    return "--screenshot needs the window (drop --headless, --autopilot and --demo)";
+  if (windowless && out.showcase)
+    return "--showcase needs the window (drop --headless, --autopilot and --demo)";
   if (out.quickStart.mode == "Training" && !stageGiven) out.quickStart.stage = 0;
   if (auto e = Validate(out.quickStart)) return e;
   return std::nullopt;

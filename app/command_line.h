@@ -12,15 +12,16 @@ namespace app {
 struct CommandLine {
   bool help = false;
   bool headless = false;
-  bool demo = false;            // the engine demo scene instead of the game
-  QuickStart quickStart;        // the fight to start while no menu exists
-  float seconds = 5.0f;         // headless: how long to play
+  bool demo = false;      // the engine demo scene instead of the game
+  bool showcase = false;  // the window shows two bots sparring instead of the fight
+  QuickStart quickStart;  // the fight to start while no menu exists
+  float seconds = 5.0f;   // headless: how long to play
   std::optional<long long> frames;
   std::optional<unsigned long long> seed;
   std::optional<int> autopilot;        // 1-5: a bot plays the user's fighter through one whole match
   std::optional<long long> maxFrames;  // --autopilot: the frame limit of the match
   bool summaryText = false;            // --autopilot: the summary for people instead of JSON
-  std::string savePath;         // empty: the default save file
+  std::string savePath;                // empty: the default save file
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;

@@ -1,24 +1,30 @@
 // quillfen: the game. Sets up the engine, the save and the scenes, hands the quick-start fight over as
-// the menu would, then plays it headless (no display, or --headless) and prints the HUD; with
-// --autopilot it plays one whole match and prints its summary.
+// the menu would, then plays it in the window (SDL2 + OpenGL) when there is a display; headless (no
+// display, or --headless) it plays for a while and prints the HUD; with --autopilot it plays one
+// whole match and prints its summary.
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/client/client.h"
 #include "command_line.h"
-#include "demo_scene.h"
-#include "hud_summary.h"
-#include "match_runner.h"
-#include "quick_start.h"
+#include "content/fighter_palette.h"
 #include "content/scenes.h"
+#include "content/showcase_scene.h"
+#include "demo_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/render/quality_settings.h"
 #include "engine/runtime/standard_systems.h"
 #include "engine/store/saved_state.h"
 #include "game/progression/database.h"
+#include "hud_summary.h"
+#include "match_runner.h"
+#include "quick_start.h"
 
 namespace {
 
@@ -37,7 +43,32 @@ int RunDemo(const app::CommandLine& cl) {
   return 0;
 }
 
-int RunGame(const app::CommandLine& cl) {
+// The graphics quality the settings panel saved; a value it never offers changes nothing.
+void ApplySavedQuality() {
+  const int quality = engine::SavedState::GetInt("Quality");
+  if (quality >= 0 && quality < engine::QualitySettings::levelCount())
+    engine::QualitySettings::SetQualityLevel(quality);
+}
+
+client::ClientOptions WindowOptions(const app::CommandLine& cl, const std::string& firstScene) {
+  client::ClientOptions options;
+  options.width = cl.windowWidth;
+  options.height = cl.windowHeight;
+  options.fullscreen = cl.fullscreen;
+  options.screenshotPath = cl.screenshotPath;
+  options.screenshotFrame = cl.screenshotFrame;
+  options.frameStats = cl.frameStats;
+  for (const auto& profile : content::FighterProfiles())
+    options.portraitColors.push_back(profile.look.primary);
+  // Escape leaves the game from the menu, or from the screen it opened on while nothing lies beneath it.
+  options.isTopScreen = [firstScene] {
+    const std::string name = engine::SceneManager::GetActiveScene().name;
+    return name == content::kMainMenu || name == firstScene;
+  };
+  return options;
+}
+
+int RunGame(const app::CommandLine& cl, bool windowed) {
   engine::Engine engine;
   engine::AddStandardSystems(engine);
   std::unique_ptr<engine::SaveStore> store =
@@ -54,11 +85,18 @@ int RunGame(const app::CommandLine& cl) {
     database->AddComponent<game::Database>();
     engine::DontDestroyOnLoad(database);
     app::WriteHandOver(cl.quickStart);
-    engine.LoadSceneNow(content::kGameplayOffline);
-    engine.RunFrames(HeadlessFrames(cl));
-    std::printf("%s\n", app::HudSummary().c_str());
+    if (windowed) {
+      ApplySavedQuality();
+      const std::string first = cl.showcase ? content::kShowcase : content::kGameplayOffline;
+      engine.LoadSceneNow(first);
+      code = client::RunClient(engine, WindowOptions(cl, first));
+    } else {
+      engine.LoadSceneNow(content::kGameplayOffline);
+      engine.RunFrames(HeadlessFrames(cl));
+      std::printf("%s\n", app::HudSummary().c_str());
+    }
   }
-  engine.Quit();
+  if (!engine.quitRequested()) engine.Quit();
   engine::SavedState::Use(nullptr);
   return code;
 }
@@ -97,5 +135,12 @@ int main(int argc, char** argv) {
               : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Random::InitState(seed);
   if (cl.autopilot) return RunAutopilotMatch(cl, seed);
-  return cl.demo ? RunDemo(cl) : RunGame(cl);
+  if (cl.demo) return RunDemo(cl);
+  const bool windowed = !cl.headless && client::DisplayAvailable();
+  if (!windowed && (!cl.screenshotPath.empty() || cl.showcase)) {
+    std::fprintf(stderr, "quillfen: no display to open the window on (%s needs one)\n",
+                 cl.showcase ? "--showcase" : "--screenshot");
+    return 1;
+  }
+  return RunGame(cl, windowed);
 }

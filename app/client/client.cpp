@@ -189,6 +189,9 @@ class Loop {
 }  // namespace
 
 bool DisplayAvailable() {
+  // Without any of these there is nothing to probe, and SDL's probe would only print its complaints.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+    return false;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // SDL falls back to drawing off screen when it finds no display; that counts as one only when asked
   // for by name (SDL_VIDEODRIVER).

@@ -39,12 +39,26 @@ void MeshLibrary::Init() {
   glBindVertexArray(0);
 }
 
-void MeshLibrary::Bind(engine::PrimitiveType shape) const {
+void MeshLibrary::Bind(engine::PrimitiveType shape, GLuint buffer, size_t byteOffset,
+                       const InstanceLayout& layout) const {
   glBindVertexArray(meshes_[static_cast<size_t>(shape)].vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  // OpenGL ES 3.0 has no base instance: the attributes point at the first record instead.
+  GLuint location = layout.firstLocation;
+  size_t offset = byteOffset;
+  for (const InstanceAttribute& a : layout.attributes)
+    for (int c = 0; c < a.columns; ++c, ++location) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, a.rows, GL_FLOAT, GL_FALSE, layout.stride,
+                            reinterpret_cast<const void*>(offset));
+      glVertexAttribDivisor(location, 1);
+      offset += static_cast<size_t>(a.rows) * sizeof(float);
+    }
 }
 
-void MeshLibrary::Draw(engine::PrimitiveType shape) const {
-  glDrawElements(GL_TRIANGLES, meshes_[static_cast<size_t>(shape)].indexCount, GL_UNSIGNED_SHORT, nullptr);
+void MeshLibrary::DrawInstances(engine::PrimitiveType shape, GLsizei count) const {
+  glDrawElementsInstanced(GL_TRIANGLES, meshes_[static_cast<size_t>(shape)].indexCount, GL_UNSIGNED_SHORT,
+                          nullptr, count);
 }
 
 }  // namespace client

@@ -9,8 +9,8 @@ namespace {
 using engine::Vector3;
 
 constexpr float kPi = 3.14159265358979f;
-constexpr int kSegments = 20;  // around the y axis
-constexpr int kRings = 12;     // pole to pole on a sphere
+constexpr int kSegments = 12;  // around the y axis
+constexpr int kRings = 8;      // pole to pole on a sphere
 
 void AddFace(MeshData& mesh, Vector3 centre, Vector3 u, Vector3 v) {
   const Vector3 n = Vector3::Cross(u, v).normalized();

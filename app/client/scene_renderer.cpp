@@ -1,19 +1,31 @@
 #include "app/client/scene_renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "app/client/color_space.h"
 #include "app/client/shaders.h"
 
 namespace client {
 
+namespace {
+
+// Matches the per-instance inputs of the mesh shader and SceneRenderer::Instance.
+constexpr std::array<MeshLibrary::InstanceAttribute, 4> kInstanceAttributes = {
+    {{4, 4}, {3, 3}, {1, 4}, {1, 3}}};
+constexpr GLuint kFirstInstanceLocation = 2;
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  if (instances_) glDeleteBuffers(1, &instances_);
+}
+
 bool SceneRenderer::Init() {
   if (!program_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment)) return false;
   meshes_.Init();
-  model_ = program_.Uniform("uModel");
-  normal_ = program_.Uniform("uNormalMatrix");
-  color_ = program_.Uniform("uColor");
-  emission_ = program_.Uniform("uEmission");
+  glGenBuffers(1, &instances_);
   return true;
 }
 
@@ -24,14 +36,33 @@ void SceneRenderer::Draw(const std::vector<DrawItem>& items, const CameraView& v
     if (item.color.a <= 0.0f) continue;
     (item.color.a >= 0.999f ? opaque_ : translucent_).push_back(&item);
   }
-  // Fewer vertex array switches.
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const DrawItem* a, const DrawItem* b) { return a->shape < b->shape; });
+  // Opaque shapes in any order: grouped into as few runs as there are shapes and windings.
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const DrawItem* a, const DrawItem* b) {
+    return a->shape != b->shape ? a->shape < b->shape : a->mirrored < b->mirrored;
+  });
   auto depth = [&](const DrawItem* d) {
     return engine::Vector3::Dot(d->model.TransformPoint({}) - view.position, view.forward);
   };
   std::stable_sort(translucent_.begin(), translucent_.end(),
                    [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
+
+  // Every instance of the frame in one upload, opaque ones first.
+  records_.clear();
+  for (const auto* list : {&opaque_, &translucent_})
+    for (const DrawItem* item : *list) {
+      Instance& r = records_.emplace_back();
+      std::copy(item->model.m.begin(), item->model.m.end(), r.model);
+      const auto n = item->model.NormalMatrix();
+      std::copy(n.begin(), n.end(), r.normal);
+      const engine::Color c = ToLinear(item->color);
+      const engine::Vector3 e = LinearRgb(item->emission);
+      r.color[0] = c.r, r.color[1] = c.g, r.color[2] = c.b, r.color[3] = c.a;
+      r.emission[0] = e.x, r.emission[1] = e.y, r.emission[2] = e.z;
+    }
+  if (records_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(records_.size() * sizeof(Instance)), records_.data(),
+               GL_STREAM_DRAW);
 
   program_.Use();
   program_.Set("uViewProjection", view.viewProjection);
@@ -47,38 +78,36 @@ void SceneRenderer::Draw(const std::vector<DrawItem>& items, const CameraView& v
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
 
-  int bound = -1;
-  auto draw = [&](const DrawItem& item) {
-    if (static_cast<int>(item.shape) != bound) {
-      meshes_.Bind(item.shape);
-      bound = static_cast<int>(item.shape);
-    }
-    // The view flips z, so an unmirrored model's outward faces wind clockwise on screen.
-    glFrontFace(item.mirrored ? GL_CCW : GL_CW);
-    glUniformMatrix4fv(model_, 1, GL_FALSE, item.model.m.data());
-    const auto n = item.model.NormalMatrix();
-    glUniformMatrix3fv(normal_, 1, GL_FALSE, n.data());
-    const engine::Color c = ToLinear(item.color);
-    glUniform4f(color_, c.r, c.g, c.b, c.a);
-    const engine::Vector3 e = LinearRgb(item.emission);
-    glUniform3f(emission_, e.x, e.y, e.z);
-    meshes_.Draw(item.shape);
-  };
-
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const DrawItem* item : opaque_) draw(*item);
+  DrawRuns(opaque_, 0);
   if (!translucent_.empty()) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem* item : translucent_) draw(*item);
+    DrawRuns(translucent_, opaque_.size());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
+}
+
+void SceneRenderer::DrawRuns(const std::vector<const DrawItem*>& items, size_t firstInstance) {
+  const MeshLibrary::InstanceLayout layout{kFirstInstanceLocation, kInstanceAttributes,
+                                           static_cast<GLsizei>(sizeof(Instance))};
+  for (size_t begin = 0; begin < items.size();) {
+    const DrawItem& first = *items[begin];
+    size_t end = begin + 1;
+    while (end < items.size() && items[end]->shape == first.shape && items[end]->mirrored == first.mirrored)
+      ++end;
+    meshes_.Bind(first.shape, instances_, (firstInstance + begin) * sizeof(Instance), layout);
+    // The view flips z, so an unmirrored model's outward faces wind clockwise on screen.
+    glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+    meshes_.DrawInstances(first.shape, static_cast<GLsizei>(end - begin));
+    begin = end;
+  }
 }
 
 }  // namespace client

@@ -5,31 +5,60 @@ namespace client::shaders {
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+// Per instance: one shape of the scene.
+layout(location = 2) in mat4 aModel;         // locations 2-5
+layout(location = 6) in mat3 aNormalMatrix;  // locations 6-8
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec3 aEmission;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
+out vec3 vWorld;
+flat out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-  vNormal = uNormalMatrix * aNormal;
-  gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+  vNormal = aNormalMatrix * aNormal;
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vColor = aColor;
+  vEmission = aEmission;
+  gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(
 precision highp float;
 in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+in vec3 vWorld;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 out vec4 outColor;
+float Hash(vec3 p) {
+  p = fract(p * 0.3183099 + 0.1) * 17.0;
+  return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+// Smooth value noise, 0..1.
+float Noise(vec3 x) {
+  vec3 i = floor(x);
+  vec3 f = fract(x);
+  f = f * f * (3.0 - 2.0 * f);
+  float a = mix(Hash(i), Hash(i + vec3(1.0, 0.0, 0.0)), f.x);
+  float b = mix(Hash(i + vec3(0.0, 1.0, 0.0)), Hash(i + vec3(1.0, 1.0, 0.0)), f.x);
+  float c = mix(Hash(i + vec3(0.0, 0.0, 1.0)), Hash(i + vec3(1.0, 0.0, 1.0)), f.x);
+  float d = mix(Hash(i + vec3(0.0, 1.0, 1.0)), Hash(i + vec3(1.0, 1.0, 1.0)), f.x);
+  return mix(mix(a, b, f.y), mix(c, d, f.y), f.z);
+}
 void main() {
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, uLightDirection), 0.0);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, 0.5 + 0.5 * n.y);
-  outColor = vec4(uColor.rgb * (ambient + uLightColor * diffuse) + uEmission, uColor.a);
+  // Light falls unevenly, as through clouds: the orthographic view shows big walls face on, and
+  // evenly lit they would read as flat fills rather than surfaces. Too broad to show on a limb.
+  float mottle = 0.84 + 0.32 * Noise(vWorld * 0.06);
+  outColor = vec4(vColor.rgb * (ambient + uLightColor * diffuse) * mottle + vEmission, vColor.a);
 }
 )";
 

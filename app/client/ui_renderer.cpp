@@ -75,31 +75,33 @@ bool UiRenderer::Init() {
   return true;
 }
 
-void UiRenderer::Quad(const engine::Rect& r, bool mirrorX, bool mirrorY, engine::Color c, float kind,
-                      float corner, float fillMethod, float fillOrigin, float fillAmount) {
-  const float u0 = mirrorX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-  const float v0 = mirrorY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+void UiRenderer::Quad(const engine::Rect& r, Uv uv, engine::Color c, float kind, float corner,
+                      float fillMethod, float fillOrigin, float fillAmount) {
   const Vertex corners[4] = {
-      {r.x, r.y, u0, v0, c.r, c.g, c.b, c.a, kind, corner, r.width, r.height, fillMethod, fillOrigin,
+      {r.x, r.y, uv.u0, uv.v0, c.r, c.g, c.b, c.a, kind, corner, r.width, r.height, fillMethod, fillOrigin,
        fillAmount, 0},
-      {r.xMax(), r.y, u1, v0, c.r, c.g, c.b, c.a, kind, corner, r.width, r.height, fillMethod, fillOrigin,
-       fillAmount, 0},
-      {r.xMax(), r.yMax(), u1, v1, c.r, c.g, c.b, c.a, kind, corner, r.width, r.height, fillMethod,
+      {r.xMax(), r.y, uv.u1, uv.v0, c.r, c.g, c.b, c.a, kind, corner, r.width, r.height, fillMethod,
        fillOrigin, fillAmount, 0},
-      {r.x, r.yMax(), u0, v1, c.r, c.g, c.b, c.a, kind, corner, r.width, r.height, fillMethod, fillOrigin,
-       fillAmount, 0},
+      {r.xMax(), r.yMax(), uv.u1, uv.v1, c.r, c.g, c.b, c.a, kind, corner, r.width, r.height, fillMethod,
+       fillOrigin, fillAmount, 0},
+      {r.x, r.yMax(), uv.u0, uv.v1, c.r, c.g, c.b, c.a, kind, corner, r.width, r.height, fillMethod,
+       fillOrigin, fillAmount, 0},
   };
   for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back(corners[i]);
 }
 
-// Ends the current run of vertices as a batch drawn with `texture`.
 void UiRenderer::Push(GLuint texture) {
   const GLint first = batches_.empty() ? 0 : batches_.back().first + batches_.back().count;
   const auto count = static_cast<GLsizei>(static_cast<GLint>(vertices_.size()) - first);
   if (count <= 0) return;
-  if (!batches_.empty() && batches_.back().texture == texture) {
-    batches_.back().count += count;
-    return;
+  // Shapes draw with whatever texture is bound, so they join the labels' batches.
+  if (!batches_.empty()) {
+    Batch& last = batches_.back();
+    if (texture == 0 || last.texture == texture || last.texture == 0) {
+      if (last.texture == 0) last.texture = texture;
+      last.count += count;
+      return;
+    }
   }
   batches_.push_back({first, count, texture});
 }
@@ -117,7 +119,8 @@ void UiRenderer::Draw(const std::vector<UiItem>& items, TextCache& text, int scr
                             item.color.b * style.base.b, item.color.a * style.base.a};
       const float corner = style.corner * std::min(item.pixels.width, item.pixels.height);
       const bool filled = image.type == engine::ImageType::Filled;
-      Quad(item.pixels, item.mirrorX, item.mirrorY, c, static_cast<float>(style.shape), corner,
+      const float u0 = item.mirrorX ? 1.0f : 0.0f, v0 = item.mirrorY ? 1.0f : 0.0f;
+      Quad(item.pixels, {u0, v0, 1.0f - u0, 1.0f - v0}, c, static_cast<float>(style.shape), corner,
            filled ? static_cast<float>(image.fillMethod) : -1.0f, static_cast<float>(image.fillOrigin),
            image.fillAmount());
       continue;
@@ -138,12 +141,12 @@ void UiRenderer::Draw(const std::vector<UiItem>& items, TextCache& text, int scr
                          : box.y + 0.5f * (box.height - static_cast<float>(t->height));
     x = std::round(x);
     y = std::round(y);
-    Push(blank_);
-    Quad({x, y, static_cast<float>(t->width), static_cast<float>(t->height)}, false, false, item.color,
-         kKindText, 0, -1, 0, 0);
+    Push(0);
+    Quad({x, y, static_cast<float>(t->width), static_cast<float>(t->height)}, {t->u0, t->v0, t->u1, t->v1},
+         item.color, kKindText, 0, -1, 0, 0);
     Push(t->texture);
   }
-  Push(blank_);
+  Push(0);
   if (vertices_.empty()) return;
 
   program_.Use();
@@ -159,7 +162,7 @@ void UiRenderer::Draw(const std::vector<UiItem>& items, TextCache& text, int scr
                GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   for (const Batch& b : batches_) {
-    glBindTexture(GL_TEXTURE_2D, b.texture);
+    glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : blank_);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
   }
   glBindVertexArray(0);

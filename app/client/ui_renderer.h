@@ -35,8 +35,12 @@ class UiRenderer {
     GLsizei count;
     GLuint texture;
   };
-  void Quad(const engine::Rect& r, bool mirrorX, bool mirrorY, engine::Color c, float kind, float corner,
-            float fillMethod, float fillOrigin, float fillAmount);
+  struct Uv {
+    float u0, v0, u1, v1;
+  };
+  void Quad(const engine::Rect& r, Uv uv, engine::Color c, float kind, float corner, float fillMethod,
+            float fillOrigin, float fillAmount);
+  // Ends the current run of vertices as drawn with `texture` (0: the run samples none).
   void Push(GLuint texture);
 
   GlProgram program_;

@@ -127,11 +127,11 @@ class ScreenshotTest : public ::testing::Test {
     const std::string log = (dir_ / "run.log").string();
     // Mesa's drivers and D-Bus keep allocations past exit that the leak checker would blame on the
     // client; the client's own code is leak-checked by the in-process tests.
-    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" DISPLAY=" + display_.name() +
-                                " QUILLFEN_SAVE='" +
-                                (dir_ / "save.db").string() + "' QUILLFEN_SCREENSHOT_LAYOUT='" + layout +
-                                "' '" + exe + "' " + args + " --window 1280x720 --screenshot '" + png +
-                                "' --at-frame " + std::to_string(frame) + " >'" + log + "' 2>&1";
+    const std::string command =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" DISPLAY=" + display_.name() + " QUILLFEN_SAVE='" +
+        (dir_ / "save.db").string() + "' QUILLFEN_SCREENSHOT_LAYOUT='" + layout + "' '" + exe + "' " + args +
+        " --window 1280x720 --screenshot '" + png + "' --at-frame " + std::to_string(frame) + " >'" + log +
+        "' 2>&1";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(log);
@@ -146,7 +146,7 @@ class ScreenshotTest : public ::testing::Test {
 };
 
 // Many colours and no single colour over most of the screen.
-void ExpectNotBlank(const client_test::Picture& pic) {
+void ExpectNotBlank(const client_test::Picture& pic, size_t minColours = 200) {
   std::set<uint32_t> colours;
   std::map<uint32_t, int> counts;
   for (int y = 0; y < pic.height; y += 4)
@@ -158,7 +158,7 @@ void ExpectNotBlank(const client_test::Picture& pic) {
     }
   int most = 0;
   for (const auto& [c, n] : counts) most = std::max(most, n);
-  EXPECT_GT(colours.size(), 200u) << "hardly any colours: a blank picture";
+  EXPECT_GT(colours.size(), minColours) << "hardly any colours: a blank picture";
   EXPECT_LT(most, (pic.width / 4) * (pic.height / 4) / 2) << "one colour covers half the picture";
 }
 
@@ -254,12 +254,20 @@ void ExpectFight(const Shot& run) {
 }
 
 TEST_F(ScreenshotTest, FightShowsBothFightersAndBothHpBars) {
-  // The game's own executable. Until it starts the client it plays headless and writes no picture;
-  // once it does, a screenshot it cannot write fails the run.
-  const Shot run = Shoot(QUILLFEN_EXE, "--fight", 150);
-  if (run.picture.width == 0 && (run.exitCode == 0 || run.output.find("unknown option") != std::string::npos))
-    GTEST_SKIP() << "quillfen does not start the client yet: " << run.output;
-  ExpectFight(run);
+  // The game's own executable, on a fresh save (quality 0: no screen effects to lean on).
+  ExpectFight(Shoot(QUILLFEN_EXE, "--fight", 150));
+}
+
+TEST_F(ScreenshotTest, ShowcaseShowsTwoSparringFighters) {
+  const Shot run = Shoot(QUILLFEN_EXE, "--showcase --seed 3", 120);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.picture.width, 1280) << run.problem;
+  ExpectNotBlank(run.picture, 100);  // no HUD in the attract mode: the arena and two small fighters
+  std::vector<Record> models;
+  for (const Record& r : run.layout)
+    if (r.kind == "model") models.push_back(r);
+  ASSERT_EQ(models.size(), 2u) << "two sparring fighters\n" << run.output;
+  for (const Record& m : models) ExpectModelDrawn(run.picture, m);
 }
 
 TEST_F(ScreenshotTest, PreviewPlaysTheFightWithTheGamesContent) {

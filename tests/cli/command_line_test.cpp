@@ -39,6 +39,10 @@ TEST(CommandLine, QuickStartValuesOutsideTheirRangesAreRefusedNotClamped) {
       {{"--seconds", "-3"}, "--seconds"},
       {{"--stage"}, "needs a value"},
       {{"--bogus"}, "unknown option"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
+      {{"--autopilot", "3", "--screenshot", "a.png"}, "--screenshot needs the window"},
+      {{"--headless", "--showcase"}, "--showcase needs the window"},
+      {{"--demo", "--showcase"}, "--showcase needs the window"},
   };
   for (const Case& c : cases) {
     app::CommandLine cl;
@@ -58,6 +62,17 @@ TEST(CommandLine, ReadsTheQuickStartAndTheWindow) {
   EXPECT_EQ(cl.windowWidth, 1920);
   EXPECT_TRUE(cl.headless);
   EXPECT_FLOAT_EQ(cl.seconds, 2.5f);
+}
+
+TEST(CommandLine, ReadsTheWindowOnlyOptions) {
+  const app::CommandLine cl = ParseOk({"--showcase", "--fullscreen", "--screenshot", "shot.png", "--at-frame",
+                                       "30", "--frame-stats"});
+  EXPECT_TRUE(cl.showcase);
+  EXPECT_TRUE(cl.fullscreen);
+  EXPECT_EQ(cl.screenshotPath, "shot.png");
+  EXPECT_EQ(cl.screenshotFrame, 30);
+  EXPECT_TRUE(cl.frameStats);
+  EXPECT_FALSE(cl.headless);
 }
 
 TEST(QuickStart, WritesTheKeysTheMenuWouldWrite) {
