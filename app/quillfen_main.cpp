@@ -20,6 +20,7 @@
 #include "engine/core/world.h"
 #include "engine/render/quality_settings.h"
 #include "engine/runtime/standard_systems.h"
+#include "engine/services/house_ads.h"
 #include "engine/store/saved_state.h"
 #include "game/progression/database.h"
 #include "hud_summary.h"
@@ -27,6 +28,9 @@
 #include "quick_start.h"
 
 namespace {
+
+// The ad unit the house ads answer to; any non-empty name loads.
+constexpr const char* kHouseAdUnit = "quillfen-house-rewarded";
 
 // Frames of the headless run, from --frames or --seconds.
 int HeadlessFrames(const app::CommandLine& cl) {
@@ -74,6 +78,8 @@ int RunGame(const app::CommandLine& cl, bool windowed) {
   std::unique_ptr<engine::SaveStore> store =
       engine::SaveStore::Open(cl.savePath.empty() ? engine::SaveStore::DefaultPath() : cl.savePath);
   engine::SavedState::Use(store.get());
+  // No advertising network on the desktop: the rewarded ads (double experience) are our own house ads.
+  engine::UseRewardedAds(&engine.AddSystem<engine::HouseAdService>(), kHouseAdUnit);
 
   int code = 0;
   if (auto broken = content::RegisterScenes()) {
@@ -97,6 +103,7 @@ int RunGame(const app::CommandLine& cl, bool windowed) {
     }
   }
   if (!engine.quitRequested()) engine.Quit();
+  engine::UseRewardedAds(nullptr, "");
   engine::SavedState::Use(nullptr);
   return code;
 }
