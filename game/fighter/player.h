@@ -309,17 +309,22 @@ class Player : public engine::Behaviour<Player> {
   // The user's joystick, gamepad and keys, read into the press interface (player_keyboard.cpp).
   void ReadUserInput();
 
-  // Special moves the frame step and the reactions start (player_specials.cpp). The dash, flash,
-  // charge, power-up, ranged and grab work fill in the ones that are placeholders.
+  // Special moves the frame step and the reactions start: dash and flash (player_dash.cpp), charge and
+  // power-up (player_charge.cpp), the chained starts and the cancels (player_specials.cpp).
+  // The homing charge: wind-up, flight until the attack box touches something, follow-up strike.
   engine::Sequence HandleDash();
+  // The teleport onto the enemy's "PositionTele" marker and the next of the three follow-up strikes.
   engine::Sequence HandleFlash();
   // Chained starts: wait until the running dash (flash) is over, then start a new one.
   engine::Sequence HandleWaitToDash();
   engine::Sequence HandleWaitToFlash();
   // Cancels a running dash (the dasher was hit).
   void DisableDash();
+  // The charging stance; the physics step adds the energy once the stance's event sets isCharging.
   engine::Sequence HandleCharge();
+  // Back to normal 0.25 s after the release.
   engine::Sequence HandleStopCharging();
+  // The cinematic that starts the 20 s powered window; the opponent is frozen meanwhile.
   engine::Sequence HandlePowerUp();
   // Ends a running grab (the grabber was hit).
   void EndGrab();
@@ -360,8 +365,8 @@ class Player : public engine::Behaviour<Player> {
   void SetIsGuarding();
   void SetIsAttackStun(bool value);
 
-  // Events of the special moves' animations. The dash, charge, ranged and grab work fill in the ones
-  // that are placeholders (player_attack.cpp).
+  // Events of the special moves' animations (player_attack.cpp, player_charge.cpp, player_ranged.cpp,
+  // player_grab.cpp).
   void SetHandleDash();
   void SetHandleCharging();
   void SetHandleGrab(int type);
@@ -399,7 +404,8 @@ class Player : public engine::Behaviour<Player> {
   // --- Dash, flash, charge, power-up and grab (player_dash.cpp, player_charge.cpp, player_grab.cpp) ---
   engine::SequenceHandle grabCoroutine;
   engine::SequenceHandle electricExplosionCoroutine;
-  // The grab connected: zoom in, play the grab-success blows (halved while isGrabing).
+  // The grab connected: zoom in, play the grab-success blows (halved while isGrabing); the zoom ends
+  // with the hold at the latest.
   engine::Sequence HandleGrabSuccess();
   // Frames this fighter like a cinematic, but the arena stays lit and the enemy keeps moving.
   void ZoomCameraForGrab(float size);

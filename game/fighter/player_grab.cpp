@@ -1,5 +1,6 @@
 // Player grab: the hold that starts when the grab's attack box reaches the enemy, and its camera zoom.
 // The hit rules (guard broken, the grabber's isGrab spent) are the body box's.
+#include "engine/core/time.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
@@ -28,8 +29,19 @@ engine::Sequence Player::HandleGrabSuccess() {
   ZoomCameraForGrab(kGrabZoom);
   SetAnimatorBool(*this, "IsGrabSuccess", true);
   isGrabing = true;
-  co_await engine::WaitSeconds(kGrabSuccessCueSeconds);
-  SetAnimatorBool(*this, "IsGrabSuccess", false);
+  // A hit taken during the blows cuts them short before their own end-of-zoom event, and the hit
+  // itself cancels only a grab still reaching out: the hold and its zoom end here instead.
+  bool cueShown = true;
+  for (float t = 0.0f; isGrabing && !isDamageNormal && !isDamageStun;) {
+    co_await engine::WaitFrame();
+    t += engine::Time::deltaTime();
+    if (cueShown && t >= kGrabSuccessCueSeconds) {
+      SetAnimatorBool(*this, "IsGrabSuccess", false);
+      cueShown = false;
+    }
+  }
+  if (cueShown) SetAnimatorBool(*this, "IsGrabSuccess", false);
+  if (isGrabing) EndGrab();
 }
 
 void Player::ZoomCameraForGrab(float size) {

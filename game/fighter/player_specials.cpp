@@ -1,6 +1,6 @@
-// Player special moves as the frame step and the reactions start them. Where the move's own work has
-// not landed yet the sequence is a placeholder that lets the accepted press go, so the fighter stays
-// usable; the short bookkeeping operations are complete.
+// Player special moves: the short operations the frame step and the reactions call around the dash,
+// the charge and the grab (chained starts, cancelling a dash or a grab, the end of a charge), and the
+// bot's cue to choose its next special.
 #include "engine/physics/rigidbody.h"
 #include "game/bot/ai.h"
 #include "game/fighter/player.h"
