@@ -1,13 +1,19 @@
 // Internal to engine/physics: the colliders' bounds, four to a block, so that a query tests four boxes
-// with one vector comparison. Every ray, sweep and overlap query starts here.
+// with one vector comparison. Every ray, sweep and overlap query starts here, and so does the pair
+// search of a physics step.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #include "engine/physics/geometry_internal.h"
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace engine::physics_detail {
 
@@ -26,43 +32,62 @@ class BoundsIndex {
     const size_t lane = i % 4;
     b.loX[lane] = box.lo.x, b.loY[lane] = box.lo.y, b.loZ[lane] = box.lo.z;
     b.hiX[lane] = box.hi.x, b.hiY[lane] = box.hi.y, b.hiZ[lane] = box.hi.z;
-    b.layers3D[lane] = static_cast<int32_t>(layerBit3D);
-    b.layers2D[lane] = static_cast<int32_t>(layerBit2D);
+    // Layers seldom change while boxes move every step. Re-reading the lanes just written one at a time
+    // as one vector would stall on the stores, so the unions are redone only when a layer changed.
+    const auto bit3D = static_cast<int32_t>(layerBit3D), bit2D = static_cast<int32_t>(layerBit2D);
+    if (b.layers3D[lane] == bit3D && b.layers2D[lane] == bit2D) return;
+    b.layers3D[lane] = bit3D;
+    b.layers2D[lane] = bit2D;
     b.any3D = static_cast<uint32_t>(b.layers3D[0] | b.layers3D[1] | b.layers3D[2] | b.layers3D[3]);
     b.any2D = static_cast<uint32_t>(b.layers2D[0] | b.layers2D[1] | b.layers2D[2] | b.layers2D[3]);
   }
   size_t size() const { return size_; }
 
-  // Calls visit(i) for each box that meets `query` and has its layer in `layerMask`, in ascending i.
+  // Calls visit(i) for each box from slot `first` on that meets `query` and has its layer in
+  // `layerMask`, in ascending i.
   template <class Visit>
-  void ForEachOverlap(const Aabb& query, uint32_t layerMask, bool in2D, Visit&& visit) const {
-    const Floats4 qloX = Splat(query.lo.x), qloY = Splat(query.lo.y), qloZ = Splat(query.lo.z);
-    const Floats4 qhiX = Splat(query.hi.x), qhiY = Splat(query.hi.y), qhiZ = Splat(query.hi.z);
-    const int32_t m = static_cast<int32_t>(layerMask);
-    const Ints4 mask = {m, m, m, m};
-    // Locals, not members: `visit` may touch anything, so the compiler would reload them every block.
-    const Block* blocks = blocks_.data();
-    const size_t count = blocks_.size();
-    int32_t(Block::*const layers)[4] = in2D ? &Block::layers2D : &Block::layers3D;
-    uint32_t Block::*const any = in2D ? &Block::any2D : &Block::any3D;
-    for (size_t k = 0; k < count; ++k) {
-      const Block& b = blocks[k];
-      // Queries usually skip whole layers (effects, say), and blocks often hold one layer only.
-      if (!(b.*any & layerMask)) continue;
-      Ints4 hit = (Load(b.loX) <= qhiX) & (Load(b.hiX) >= qloX) & (Load(b.loY) <= qhiY) &
-                  (Load(b.hiY) >= qloY) & (Load(b.loZ) <= qhiZ) & (Load(b.hiZ) >= qloZ) &
-                  ((Load(b.*layers) & mask) != 0);
-      Ints4 anyHit = hit | __builtin_shufflevector(hit, hit, 2, 3, 0, 1);
-      anyHit = anyHit | __builtin_shufflevector(anyHit, anyHit, 1, 0, 3, 2);
-      if (!anyHit[0]) continue;
-      for (int lane = 0; lane < 4; ++lane)
-        if (hit[lane]) visit(k * 4 + static_cast<size_t>(lane));
-    }
+  void ForEachOverlap(const Aabb& query, uint32_t layerMask, bool in2D, Visit&& visit, size_t first = 0) const {
+    if (in2D)
+      Scan<&Block::layers2D, &Block::any2D>(query, layerMask, visit, first);
+    else
+      Scan<&Block::layers3D, &Block::any3D>(query, layerMask, visit, first);
   }
 
  private:
   using Floats4 = float __attribute__((vector_size(16)));
   using Ints4 = int32_t __attribute__((vector_size(16)));
+  struct Block;
+
+  template <int32_t (Block::*Layers)[4], uint32_t Block::*Any, class Visit>
+  void Scan(const Aabb& query, uint32_t layerMask, Visit& visit, size_t first) const {
+    const Floats4 qloX = Splat(query.lo.x), qloY = Splat(query.lo.y), qloZ = Splat(query.lo.z);
+    const Floats4 qhiX = Splat(query.hi.x), qhiY = Splat(query.hi.y), qhiZ = Splat(query.hi.z);
+    const auto m = static_cast<int32_t>(layerMask);
+    const Ints4 mask = {m, m, m, m};
+    // Locals, not members: `visit` may touch anything, so the compiler would reload them every block.
+    const Block* blocks = blocks_.data();
+    const size_t count = blocks_.size();
+    // Lanes before `first` in its block are left out; every lane of the blocks after it is looked at.
+    unsigned lanes = 0xFu << (first % 4) & 0xFu;
+    for (size_t k = first / 4; k < count; ++k, lanes = 0xFu) {
+      const Block& b = blocks[k];
+      // Queries usually skip whole layers (effects, say), and blocks often hold one layer only.
+      if (!(b.*Any & layerMask)) continue;
+      Ints4 hit = (Load(b.loX) <= qhiX) & (Load(b.hiX) >= qloX) & (Load(b.loY) <= qhiY) &
+                  (Load(b.hiY) >= qloY) & (Load(b.loZ) <= qhiZ) & (Load(b.hiZ) >= qloZ) &
+                  ((Load(b.*Layers) & mask) != 0);
+      for (unsigned bits = LaneBits(hit) & lanes; bits != 0; bits &= bits - 1)
+        visit(k * 4 + static_cast<size_t>(std::countr_zero(bits)));
+    }
+  }
+  // Bit i set when lane i is (a comparison sets all of a lane's bits or none).
+  static unsigned LaneBits(Ints4 v) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(v)));
+#else
+    return static_cast<unsigned>((v[0] & 1) | (v[1] & 2) | (v[2] & 4) | (v[3] & 8));
+#endif
+  }
   static Floats4 Splat(float v) { return Floats4{v, v, v, v}; }
   static Floats4 Load(const float (&lanes)[4]) {
     Floats4 v;

@@ -1,7 +1,7 @@
 // The contact half of a physics step: find touching pairs, push dynamic bodies out, compare with the
 // pairs of the last step and dispatch the callbacks.
 #include <algorithm>
-#include <optional>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -38,61 +38,35 @@ bool WasTouching(const State& s, uint64_t a, uint64_t b, PairKind kind) {
   return it != s.pairs.end() && it->a == a && it->b == b && it->kind == kind;
 }
 
-// The axis along which the colliders' centres spread most: an arena is flat, so one axis prunes little.
-int SweepAxis(const State& s) {
-  Vector3 sum, sumSq;
-  for (const ColliderEntry& e : s.colliders) {
-    Vector3 c = (e.shape.aabb.lo + e.shape.aabb.hi) * 0.5f;
-    sum += c;
-    sumSq += Vector3::Scale(c, c);
-  }
-  float n = static_cast<float>(std::max<size_t>(s.colliders.size(), 1));
-  Vector3 spread = sumSq / n - Vector3::Scale(sum / n, sum / n);
-  return spread.x >= spread.y && spread.x >= spread.z ? 0 : (spread.y >= spread.z ? 1 : 2);
-}
-
-// Sweep and prune over the bounds grown by the slop: the pairs whose bounds meet, lower index first,
-// in index order (which is registration order).
+// The pairs of 3D colliders whose bounds, grown by the slop, meet, lower index first, ascending: each
+// collider's grown bounds against the bounds index from the next slot on. Four boxes a test and no
+// sorting beat sweep and prune at the size of a fight, where an arena's floor and walls span every axis.
+// Pairs on one body, pairs of two static colliders and pairs of layers that ignore each other never
+// report and are left out here.
 void FindCandidates(State& s) {
-  auto& cs = s.colliders;
-  const Vector3 slop{kContactSlop, kContactSlop, kContactSlop};
-  const int axis = SweepAxis(s);
-  if (s.sweep.size() != cs.size() || axis != s.sweepAxis) {
-    s.sweep.resize(cs.size());
-    for (uint32_t i = 0; i < cs.size(); ++i) s.sweep[i].index = i;
-    s.sweepAxis = axis;
-  }
-  for (State::SweepItem& item : s.sweep) {
-    const Aabb& box = cs[item.index].shape.aabb;
-    item.box = {box.lo - slop, box.hi + slop};
-    item.lo = item.box.lo[axis];
-    item.hi = item.box.hi[axis];
-  }
-  // Insertion sort: the order of the last step is nearly right.
-  for (size_t k = 1; k < s.sweep.size(); ++k) {
-    State::SweepItem item = s.sweep[k];
-    size_t l = k;
-    for (; l > 0 && s.sweep[l - 1].lo > item.lo; --l) s.sweep[l] = s.sweep[l - 1];
-    s.sweep[l] = item;
-  }
-
   s.candidates.clear();
-  const size_t n = s.sweep.size();
-  for (size_t k = 0; k < n; ++k) {
-    const State::SweepItem& first = s.sweep[k];
-    const ColliderEntry& ef = cs[first.index];
-    if (ef.is2D || !ef.live) continue;
-    for (size_t l = k + 1; l < n; ++l) {
-      const State::SweepItem& second = s.sweep[l];
-      if (second.lo > first.hi) break;
-      if (!second.box.Overlaps(first.box)) continue;
-      const ColliderEntry& es = cs[second.index];
-      if (es.is2D || !es.live) continue;
-      const uint64_t lo = std::min(first.index, second.index), hi = std::max(first.index, second.index);
-      s.candidates.push_back(lo << 32 | hi);
-    }
+  const std::vector<ColliderEntry>& cs = s.colliders;
+  for (size_t i = 0; i + 1 < cs.size(); ++i) {
+    const ColliderEntry& a = cs[i];
+    if (a.is2D || !a.live) continue;
+    // The index holds the bounds as they are: grow the query by the slop of both sides, and by a few
+    // rounding steps so that it never misses a pair the grown bounds would meet.
+    const Aabb& box = a.shape.aabb;
+    const float reach = std::max({std::fabs(box.lo.x), std::fabs(box.lo.y), std::fabs(box.lo.z),
+                                  std::fabs(box.hi.x), std::fabs(box.hi.y), std::fabs(box.hi.z)});
+    const float grow = 2.0f * kContactSlop + reach * 1e-6f;
+    const Vector3 g{grow, grow, grow};
+    const Aabb query{box.lo - g, box.hi + g};
+    // Layers that ignore this one are left out whole (effects that pass each other, say); 2D
+    // colliders sit on no 3D layer.
+    s.bounds.ForEachOverlap(
+        query, ~s.layerIgnore[a.layer], false,
+        [&](size_t j) {
+          const ColliderEntry& b = cs[j];
+          if (b.live && a.bodyId != b.bodyId) s.candidates.push_back(uint64_t{i} << 32 | j);
+        },
+        i + 1);
   }
-  std::sort(s.candidates.begin(), s.candidates.end());
 }
 
 void FindPairs(State& s) {
@@ -279,12 +253,17 @@ struct Delivery {
     return collision;
   }
 
-  // Calls `call` on the snapshot receivers [first, last) until one of them ends the event (false) or
-  // takes the object away.
+  // Calls `call` on the components `go` has now, until one of them ends the event (false) or takes
+  // the object away. Components added by a callback land at the end and are not called; destroyed ones
+  // stay in place until the end of the frame, so the indices hold. The transform has no contact hooks.
   template <class Call>
-  bool Each(GameObject* go, size_t first, size_t last, Call&& call) {
-    for (size_t k = first; k < last; ++k) {
-      call(*s.receivers[k]);
+  bool Each(GameObject* go, Call&& call) {
+    const Transform* transform = go->transform();
+    const size_t count = go->components().size();
+    for (size_t k = 0; k < count; ++k) {
+      Component* c = go->components()[k].get();
+      if (c == transform) continue;
+      call(*c);
       if (!StillValid()) return false;
       if (!go->activeInHierarchy() || go->isDestroyed()) break;
     }
@@ -293,31 +272,20 @@ struct Delivery {
 
   bool ToObject(GameObject* go, Collider& self, Collider& other, bool selfIsA) {
     if (!go || !go->activeInHierarchy() || go->isDestroyed()) return true;
-    // Callbacks may add components: call over a snapshot. The transform has no contact hooks.
-    size_t first = s.receivers.size();
-    for (auto& c : go->components())
-      if (c.get() != go->transform()) s.receivers.push_back(c.get());
-    size_t last = s.receivers.size();
-    std::optional<Collision> collision;
-    if (kind == EventKind::CollisionEnter) collision = MakeCollision(self, other, selfIsA);
     // Valid on entry (checked before the first delivery and after every callback since).
-    bool ok = true;
     switch (kind) {
       case EventKind::TriggerEnter:
-        ok = Each(go, first, last, [&](Component& c) { c.OnTriggerEnter(other); });
-        break;
+        return Each(go, [&](Component& c) { c.OnTriggerEnter(other); });
       case EventKind::TriggerStay:
-        ok = Each(go, first, last, [&](Component& c) { c.OnTriggerStay(other); });
-        break;
+        return Each(go, [&](Component& c) { c.OnTriggerStay(other); });
       case EventKind::TriggerExit:
-        ok = Each(go, first, last, [&](Component& c) { c.OnTriggerExit(other); });
-        break;
-      case EventKind::CollisionEnter:
-        ok = Each(go, first, last, [&](Component& c) { c.OnCollisionEnter(*collision); });
-        break;
+        return Each(go, [&](Component& c) { c.OnTriggerExit(other); });
+      case EventKind::CollisionEnter: {
+        Collision collision = MakeCollision(self, other, selfIsA);
+        return Each(go, [&](Component& c) { c.OnCollisionEnter(collision); });
+      }
     }
-    s.receivers.resize(first);
-    return ok;
+    return true;
   }
 
   bool ToSide(Collider& self, Collider& other, bool selfIsA) {

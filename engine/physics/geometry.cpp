@@ -125,59 +125,49 @@ Affine WorldAffine(const Transform& transform, uint64_t* chainKey, ChainCache& c
   return world;
 }
 
-void Shape::Translate(Vector3 d) {
-  if (isBox)
-    box.center += d;
-  else
-    sphere.center += d;
-  aabb.lo += d;
-  aabb.hi += d;
-}
-
-Shape MakeShape(const Collider& c, const Affine& world) {
-  Shape s;
+void MakeShape(const ShapeSpec& spec, const Affine& world, Shape& s) {
   float len[3];
   for (int i = 0; i < 3; ++i) len[i] = world.col[i].magnitude();
-  if (c.shape() == Collider::Shape::Box) {
-    const auto& bc = static_cast<const BoxCollider&>(c);
-    s.isBox = true;
-    s.box.center = world.Apply(bc.center);
+  s.isBox = spec.isBox;
+  if (spec.isBox) {
+    s.box.center = world.Apply(spec.center);
     if (!AxesFromOrthogonalColumns(world.col, len, s.box.axis)) AxesFromColumns(world.col, len, s.box.axis);
-    s.box.half = {std::fabs(bc.size.x) * 0.5f * len[0], std::fabs(bc.size.y) * 0.5f * len[1],
-                  std::fabs(bc.size.z) * 0.5f * len[2]};
+    s.box.half = {std::fabs(spec.size.x) * 0.5f * len[0], std::fabs(spec.size.y) * 0.5f * len[1],
+                  std::fabs(spec.size.z) * 0.5f * len[2]};
     Vector3 ext;
     for (int j = 0; j < 3; ++j)
       ext[j] = s.box.half.x * std::fabs(s.box.axis[0][j]) + s.box.half.y * std::fabs(s.box.axis[1][j]) +
                s.box.half.z * std::fabs(s.box.axis[2][j]);
     s.aabb = {s.box.center - ext, s.box.center + ext};
   } else {
-    const auto& sc = static_cast<const SphereCollider&>(c);
-    s.isBox = false;
-    s.sphere.center = world.Apply(sc.center);
-    s.sphere.radius = std::fabs(sc.radius) * std::max({len[0], len[1], len[2]});
+    s.sphere.center = world.Apply(spec.center);
+    s.sphere.radius = std::fabs(spec.size.x) * std::max({len[0], len[1], len[2]});
     Vector3 r{s.sphere.radius, s.sphere.radius, s.sphere.radius};
     s.aabb = {s.sphere.center - r, s.sphere.center + r};
   }
-  return s;
 }
 
-Shape MakeShape(const Collider& c, uint64_t* chainKey, ChainCache* chains) {
-  const Transform& tr = *c.transform();
-  if (tr.parent() || c.shape() != Collider::Shape::Sphere)
-    return MakeShape(c, chains ? WorldAffine(tr, chainKey, *chains) : WorldAffine(tr, chainKey));
+void MakeShape(const ShapeSpec& spec, const Transform& tr, Shape& s, uint64_t* chainKey, ChainCache* chains) {
+  if (tr.parent() || spec.isBox) {
+    MakeShape(spec, chains ? WorldAffine(tr, chainKey, *chains) : WorldAffine(tr, chainKey), s);
+    return;
+  }
   // A sphere on a root object, the flying projectile: no matrix needed.
-  const auto& sc = static_cast<const SphereCollider&>(c);
   Vector3 scale = tr.localScale();
-  Shape s;
   s.isBox = false;
   s.sphere.center = tr.localPosition();
-  if (!(sc.center == Vector3::zero()))
-    s.sphere.center += tr.localRotation() * Vector3::Scale(scale, sc.center);
+  if (!(spec.center == Vector3::zero()))
+    s.sphere.center += tr.localRotation() * Vector3::Scale(scale, spec.center);
   s.sphere.radius =
-      std::fabs(sc.radius) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+      std::fabs(spec.size.x) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   Vector3 r{s.sphere.radius, s.sphere.radius, s.sphere.radius};
   s.aabb = {s.sphere.center - r, s.sphere.center + r};
   if (chainKey) *chainKey = MixKey(0, tr.GetInstanceID());
+}
+
+Shape MakeShape(const Collider& c) {
+  Shape s;
+  MakeShape(SpecOf(c, c.shape() == Collider::Shape::Box), *c.transform(), s);
   return s;
 }
 

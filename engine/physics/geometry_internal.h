@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "engine/core/math/vector.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace engine {
-class Collider;
 class Transform;
 }  // namespace engine
 
@@ -48,11 +49,6 @@ struct Sphere {
 
 struct Aabb {
   Vector3 lo, hi;
-  // Without short-circuit: overlaps are hard to predict, six comparisons are cheap.
-  bool Overlaps(const Aabb& o) const {
-    return (lo.x <= o.hi.x) & (o.lo.x <= hi.x) & (lo.y <= o.hi.y) & (o.lo.y <= hi.y) & (lo.z <= o.hi.z) &
-           (o.lo.z <= hi.z);
-  }
 };
 
 struct Shape {
@@ -61,11 +57,38 @@ struct Shape {
   Sphere sphere;
   Aabb aabb;
   Vector3 center() const { return isBox ? box.center : sphere.center; }
-  void Translate(Vector3 d);
+  void Translate(Vector3 d) {
+    if (isBox)
+      box.center += d;
+    else
+      sphere.center += d;
+    aabb.lo += d;
+    aabb.hi += d;
+  }
 };
-Shape MakeShape(const Collider& c, const Affine& world);
-// From the transforms as they are now; `chainKey` as for WorldAffine.
-Shape MakeShape(const Collider& c, uint64_t* chainKey = nullptr, ChainCache* chains = nullptr);
+// What a collider's world shape is made of besides the transforms: its kind and its own centre and
+// size (a sphere keeps its radius in size.x).
+struct ShapeSpec {
+  bool isBox = true;
+  Vector3 center, size;
+  bool operator==(const ShapeSpec&) const = default;
+};
+// `isBox` is the collider's kind, which callers that keep it need not ask for again.
+inline ShapeSpec SpecOf(const Collider& c, bool isBox) {
+  if (isBox) {
+    const auto& box = static_cast<const BoxCollider&>(c);
+    return {true, box.center, box.size};
+  }
+  const auto& sphere = static_cast<const SphereCollider&>(c);
+  return {false, sphere.center, {sphere.radius, 0.0f, 0.0f}};
+}
+// Built in place: a Shape returned by value and then copied would be read back as wide loads right
+// after it was written field by field, which stalls.
+void MakeShape(const ShapeSpec& spec, const Affine& world, Shape& out);
+// From `transform` (the collider's own) as it is now; `chainKey` as for WorldAffine.
+void MakeShape(const ShapeSpec& spec, const Transform& transform, Shape& out, uint64_t* chainKey = nullptr,
+               ChainCache* chains = nullptr);
+Shape MakeShape(const Collider& c);
 
 // Where two shapes touch. `normal` points from b toward a; depth > 0 means overlap.
 struct Contact {

@@ -5,8 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
-#include "engine/physics/box_collider.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/physics/physics_world_internal.h"
 
 namespace engine {
@@ -38,28 +36,17 @@ ColliderEntry* FindEntry(State& s, uint64_t id) {
 bool RefreshEntry(State& s, ColliderEntry& e, ChainCache* chains) {
   Collider* c = e.ref.get();
   assert(c && "a registered collider died without leaving the physics world");
-  const Transform& tr = *c->transform();
-  Vector3 center, size;
-  if (c->shape() == Collider::Shape::Box) {
-    const auto& box = static_cast<const BoxCollider&>(*c);
-    center = box.center;
-    size = box.size;
-  } else {
-    const auto& sphere = static_cast<const SphereCollider&>(*c);
-    center = sphere.center;
-    size = {sphere.radius, 0.0f, 0.0f};
-  }
+  const Transform& tr = *e.transform;
+  const ShapeSpec spec = SpecOf(*c, e.isBox);
   // The shape is a function of the transforms and these fields alone.
-  const bool rebuild = !e.shapeBuilt || tr.ChangedSince(e.poseStamp) || !(center == e.builtCenter) ||
-                       !(size == e.builtSize);
+  const bool rebuild = !e.shapeBuilt || tr.ChangedSince(e.poseStamp) || !(spec == e.built);
   bool lookUp = e.bodiesVersion != s.bodiesVersion;
   if (rebuild) {
     uint64_t chainKey = 0;
-    e.shape = MakeShape(*c, &chainKey, chains);
+    MakeShape(spec, tr, e.shape, &chainKey, chains);
     e.shapeBuilt = true;
     e.poseStamp = Transform::LatestChangeStamp();
-    e.builtCenter = center;
-    e.builtSize = size;
+    e.built = spec;
     lookUp |= chainKey != e.chainKey;  // re-parented
     e.chainKey = chainKey;
   }
@@ -86,12 +73,6 @@ void SyncShapes(State& s) {
   for (size_t i = 0; i < s.colliders.size(); ++i)
     if (RefreshEntry(s, s.colliders[i], &s.chains) && !whole) RefreshBounds(s, i);
   if (whole) RebuildBounds(s);
-}
-
-void RefreshBounds(State& s, size_t i) {
-  const ColliderEntry& e = s.colliders[i];
-  uint32_t bit = 1u << e.layer;
-  s.bounds.Set(i, e.shape.aabb, e.is2D ? 0u : bit, e.is2D ? bit : 0u);
 }
 
 void RebuildBounds(State& s) {
@@ -151,10 +132,11 @@ void PhysicsWorld::Register(Collider& c) {
   e.ref = &c;
   e.id = s.nextId++;
   e.instanceId = c.GetInstanceID();
+  e.transform = c.transform();
+  e.isBox = c.shape() == Collider::Shape::Box;
   physics_detail::RefreshEntry(s, e);
   Access::slot(c).id = e.id;
   s.colliders.push_back(std::move(e));
-  s.sweep.clear();
   physics_detail::RebuildBounds(s);
 }
 
@@ -166,7 +148,6 @@ void PhysicsWorld::Unregister(Collider& c) {
   assert(it != s.colliders.end() && it->id == id && "collider left a physics world it never joined");
   s.colliders.erase(it);
   Access::slot(c).id = 0;
-  s.sweep.clear();
   physics_detail::RebuildBounds(s);
 }
 

@@ -27,15 +27,18 @@ struct ColliderEntry {
   Ref<Collider> ref;
   uint64_t id = 0;          // registration sequence number: the stable visiting order
   uint64_t instanceId = 0;  // for the ignore list
+  // Fixed for the collider's life: its object's transform and its kind.
+  const Transform* transform = nullptr;
+  bool isBox = true;
   Shape shape;
   Ref<Rigidbody> body;
   uint64_t chainKey = 0;  // parent chain the body was looked up for
   uint32_t bodiesVersion = 0;
   // What `shape` was built from, so an unchanged collider is not rebuilt: the transform stamp of the
-  // build and the collider's own centre and size (a sphere keeps its radius in size.x).
+  // build and the collider's own fields.
   bool shapeBuilt = false;
   uint64_t poseStamp = 0;
-  Vector3 builtCenter, builtSize;
+  ShapeSpec built;
   int layer = 0;
   bool isTrigger = false;
   bool is2D = false;
@@ -54,6 +57,8 @@ enum class PairKind : uint8_t { Trigger, Collision };
 
 // A touching pair, keyed by the two registration ids (a < b).
 struct Pair {
+  // User-provided, so that emplace_back() does not clear the whole record before the defaults.
+  Pair() {}
   uint64_t a = 0, b = 0;
   PairKind kind = PairKind::Trigger;
   // Indices into the collider list: exact during the step that found the pair, a hint afterwards.
@@ -96,24 +101,14 @@ struct State {
   std::vector<IgnoredPair> ignored;  // ascending (lo, hi)
   uint32_t layerIgnore[32] = {};
 
-  // What queries scan first, one slot per collider in the same order. Rebuilt whenever shapes change.
+  // What queries and the pair search scan first, one slot per collider in the same order. Kept up to
+  // date whenever shapes change.
   BoundsIndex bounds;
 
-  // The sweep list of the pair search, kept between steps: it stays nearly sorted, so re-sorting is
-  // cheap. Emptied when colliders come or go.
-  struct SweepItem {
-    float lo, hi;  // along the sweep axis
-    Aabb box;
-    uint32_t index;
-  };
-  std::vector<SweepItem> sweep;
-  int sweepAxis = 0;
-
   // Scratch kept for its capacity.
-  // Collider index pairs packed as lower << 32 | higher, so that they sort as plain integers.
+  // The pair search's first pass: collider index pairs packed as lower << 32 | higher, ascending.
   std::vector<uint64_t> candidates;
   std::vector<Event> events;
-  std::vector<Component*> receivers;
   std::vector<Rigidbody*> pushed;
   ChainCache chains;  // reset by every sync
 };
@@ -134,7 +129,11 @@ ColliderEntry* FindEntry(State& s, uint64_t id);
 void SyncShapes(State& s);
 // Copies the bounds and layers of every collider (or of collider i) into State::bounds.
 void RebuildBounds(State& s);
-void RefreshBounds(State& s, size_t i);
+inline void RefreshBounds(State& s, size_t i) {
+  const ColliderEntry& e = s.colliders[i];
+  const uint32_t bit = 1u << e.layer;
+  s.bounds.Set(i, e.shape.aabb, e.is2D ? 0u : bit, e.is2D ? bit : 0u);
+}
 // Re-reads the entry; true when its bounds or layers changed. `chains` shares world matrices of common
 // ancestors within one sync.
 bool RefreshEntry(State& s, ColliderEntry& e, ChainCache* chains = nullptr);

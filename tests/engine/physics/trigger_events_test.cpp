@@ -117,6 +117,49 @@ TEST_F(TriggerTest, DestroyingTheOtherSideInsideEnterIsSafe) {
   EXPECT_EQ(physics.colliderCount(), 1);
 }
 
+TEST_F(TriggerTest, ComponentAddedInsideEnterHearsFromTheNextStep) {
+  zone->GetComponent<Recorder>()->onEnter = [this](Collider&) {
+    Record(zone)->onEnter = nullptr;
+    zone->GetComponent<Recorder>()->onEnter = nullptr;
+  };
+  EXPECT_EQ(MoveAndStep(0.0f), (Log{"Zone enter Mover", "Mover enter Zone"}));
+  EXPECT_EQ(StepLog(), (Log{"Zone stay Mover", "Zone stay Mover", "Mover stay Zone"}));
+}
+
+// A row of trigger boxes, each overlapping only its neighbours; every other one is a static zone or
+// all are kinematic bodies. Rows longer than a few colliders cross the pair search's blocks of four.
+struct RowCase {
+  int count;
+  bool alternateStatic;
+};
+
+class TriggerRowTest : public PhysicsTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(TriggerRowTest, EveryNeighbourPairEntersAndNothingElse) {
+  const RowCase row = GetParam();
+  auto name = [](int i) {
+    std::string n = "B";
+    return n += std::to_string(i);
+  };
+  for (int i = 0; i < row.count; ++i) {
+    GameObject* go = Object(name(i), {0.9f * static_cast<float>(i), 0, 0});
+    Box(go, Vector3::one(), true);
+    if (!row.alternateStatic || i % 2 == 1) Body(go, /*kinematic=*/true);
+    Record(go);
+  }
+  Log expected;
+  for (int i = 0; i + 1 < row.count; ++i) {
+    expected.push_back(name(i) + " enter " + name(i + 1));
+    expected.push_back(name(i + 1) + " enter " + name(i));
+  }
+  EXPECT_THAT(StepLog(), UnorderedElementsAreArray(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TriggerRowTest,
+                         ::testing::Values(RowCase{2, false}, RowCase{4, false}, RowCase{5, false},
+                                           RowCase{9, false}, RowCase{13, false}, RowCase{6, true},
+                                           RowCase{11, true}));
+
 // A fighter: a root body with a solid box, a trigger "BodyBox" child and a trigger "AttackBox" grandchild.
 class FighterTest : public PhysicsTest {
  protected:
