@@ -31,15 +31,19 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Half way between the arena's floor and ceiling; the stage's local x runs along the screen (world z).
-constexpr float kStageHeight = 0.5f * (kFloorHeight + kCeilingHeight);
+// Low enough that the floor shows along the bottom of the view; the stage's local x runs along the
+// screen (world z).
+constexpr float kStageHeight = kFloorHeight + 16.0f;
 // The showcase camera measures its central box (±42 × ±18) in the fighters' local space. Scaled down
 // with the stage, the box fits the close view (20) of a 16:9 screen, so a fighter inside it is in sight.
 constexpr float kStageScale = 0.8f;
 // Where a sparring fighter's middle may go, in stage space: a little beyond the box, so the view now
-// and then widens for it.
+// and then widens for it, and never so low that a fighter's feet (half its 9 high below the middle)
+// sink into the floor.
 constexpr float kRoamX = 50.0f;
-constexpr float kRoamY = 22.0f;
+constexpr float kRoamUp = 22.0f;
+constexpr float kRoamDown = 14.0f;
+static_assert(kStageHeight + kStageScale * (-kRoamDown - 4.5f) > kFloorHeight);
 constexpr float kModelYaw = 130.0f;  // toward the opponent, three-quarters toward the viewer
 constexpr float kTagGap = 1.5f;      // from the crown to the colour bar
 
@@ -76,7 +80,7 @@ class Sparring : public engine::Behaviour<Sparring> {
 
     Vector3 goal = plan == Plan::Close ? them + Vector3{-side * reach, closeLift, 0.0f} : awayPoint;
     goal.x = engine::Mathf::Clamp(goal.x, -kRoamX, kRoamX);
-    goal.y = engine::Mathf::Clamp(goal.y, -kRoamY, kRoamY);
+    goal.y = engine::Mathf::Clamp(goal.y, -kRoamDown, kRoamUp);
     const Vector3 next = Vector3::MoveTowards(here, goal, speed * dt);
     t->SetLocalPosition(next);
     Animate(next - here, side, Vector3::Distance(next, them) <= reach + 1.0f);
@@ -93,7 +97,7 @@ class Sparring : public engine::Behaviour<Sparring> {
       planLeft = engine::Random::Range(1.5f, 2.5f);
     } else {
       plan = Plan::Away;
-      awayPoint = {here.x + engine::Random::Range(-30.0f, 30.0f), engine::Random::Range(-kRoamY, kRoamY),
+      awayPoint = {here.x + engine::Random::Range(-30.0f, 30.0f), engine::Random::Range(-kRoamDown, kRoamUp),
                    0.0f};
       planLeft = engine::Random::Range(1.0f, 2.0f);
     }
