@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/match/ui_panel.h"
 
 namespace content {
 
@@ -42,6 +43,15 @@ void BuildPopupSetting(Transform* canvas) {
   engine::Image* window = Panel("Window", dim->gameObject()->transform(), At(kCentre, {}, {900, 620}),
                                 Color(0.1f, 0.11f, 0.17f, 0.97f));
   Label("Title", window->gameObject()->transform(), At({0.5f, 1}, {0, -30}, {800, 80}, {0.5f, 1}), "SETTINGS", 56);
+  // The dim catches every touch while it shows, so the panel must be able to close itself.
+  auto* panel = dim->gameObject()->AddComponent<game::UIPanel>();
+  engine::Image* close = Panel("Button_Close", window->gameObject()->transform(), At({0.5f, 0}, {0, 50}, {420, 110}, {0.5f, 0}),
+                               Color::FromBytes(90, 95, 110), "ui_button_wide");
+  Label("Text", close->gameObject()->transform(), Fill(), "RESUME", 40);
+  engine::Ref<game::UIPanel> target = panel;
+  close->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([target] {
+    if (target) target->ClosePanel();
+  });
   dim->gameObject()->SetActive(false);
 }
 

@@ -100,6 +100,29 @@ TEST_P(FightCanvasTest, TouchingTheAttackButtonPressesTheUsersAttack) {
   engine.RunFrames(1);
 }
 
+// The settings panel dims the whole screen and catches every touch: its own button must close it and
+// give the controls back.
+TEST_P(FightCanvasTest, ThePausePanelClosesFromItsButtonAndFreesTheControls) {
+  const auto* ui = engine.GetSystem<engine::UISystem>();
+  GameObject* popup = gm().mainCanvas->transform()->Find("Popup_Setting")->gameObject();
+  auto tap = [&](GameObject* go) {
+    const engine::Vector2 at = ScreenCentre(go);
+    engine::Input::QueuePointer({engine::PointerKind::Down, 1, at});
+    engine.RunFrames(1);
+    engine::Input::QueuePointer({engine::PointerKind::Up, 1, at});
+    engine.RunFrames(1);
+  };
+  tap(gm().mainCanvas->transform()->Find("Button_Pause")->gameObject());
+  ASSERT_TRUE(popup->activeSelf());
+  EXPECT_NE(ui->Raycast(ScreenCentre(gm().attackButton.get())).target.get(), gm().attackButton.get());
+
+  GameObject* close = popup->transform()->Find("Window/Button_Close")->gameObject();
+  ASSERT_EQ(ui->Raycast(ScreenCentre(close)).target.get(), close);
+  tap(close);
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_EQ(ui->Raycast(ScreenCentre(gm().attackButton.get())).target.get(), gm().attackButton.get());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FightCanvasTest,
                          ::testing::Values(Screen{"Wide16x9", 1920, 1080}, Screen{"Phone19x9", 2340, 1080},
                                            Screen{"Tablet4x3", 2048, 1536}),
