@@ -58,7 +58,7 @@ class MatchPlay {
       Record(*gm);
       if (roundOpen_ && gm->statusGame == game::StatusGame::End) {
         EndRound(*gm);
-        if (report_.winner) return;
+        if (report_.winner) return SettleMatchEnd();
       }
     }
     report_.exitCode = 3;
@@ -69,6 +69,23 @@ class MatchPlay {
   void Fail(const char* why) {
     report_.exitCode = 1;
     report_.error = why;
+  }
+
+  // The match end grants the rewards once the slow motion of the last blow is over and the result
+  // panel shows; a decided match plays on until then, so a match on a real save earns what it would in
+  // the game. These frames are not the match's own and are not counted.
+  void SettleMatchEnd() {
+    constexpr int kSettleFrames = 60 * 30;
+    for (int i = 0; i < kSettleFrames; ++i) {
+      engine_.Frame(engine::Engine::kHeadlessFrame);
+      const GameManager* gm = GameManager::Instance;
+      if (!gm) return Fail("the fight scene went away before the match end");
+      if (ResultShown(*gm)) return;  // the frame's end has committed what the match end wrote
+    }
+    Fail("the decided match never showed its result");
+  }
+  static bool ResultShown(const GameManager& gm) {
+    return (gm.winUI && gm.winUI->activeSelf()) || (gm.loseUI && gm.loseUI->activeSelf());
   }
 
   void BeginRound(GameManager& gm) {

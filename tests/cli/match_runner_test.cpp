@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "engine/store/saved_state.h"
 #include "match_runner.h"
 
 namespace {
@@ -63,6 +64,23 @@ TEST(MatchRunner, PlaysADecidedMatchToItsEnd) {
     EXPECT_GT(round.framesPlayed, 0);
   }
   EXPECT_EQ(r.opponentBot, 5);
+}
+
+// A decided match on a real save plays on to the result panel, which grants what the game would.
+TEST(MatchRunner, ADecidedMatchOnASaveEarnsItsRewards) {
+  const std::string path = ::testing::TempDir() + "quillfen_match_runner_rewards.db";
+  std::remove(path.c_str());
+  app::MatchOptions o = Options("Campaign", 11, 1);
+  o.savePath = path;
+  const app::MatchReport r = app::RunMatch(o);
+  ASSERT_EQ(r.exitCode, 0) << r.error;
+  const auto store = engine::SaveStore::Open(path);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetInt("CountRateGame"), 1);
+  const std::string character = "Character" + std::to_string(r.character);
+  EXPECT_TRUE(store->GetInt(character + "Exp") > 0 || store->GetInt(character + "Level") > 1)
+      << "a win or a loss against the top campaign opponent earns experience";
+  std::remove(path.c_str());
 }
 
 TEST(MatchRunner, TheFrameLimitStopsAMatch) {
