@@ -12,14 +12,17 @@ using fighter_detail::BodyBoxChild;
 using fighter_detail::SetAnimatorBool;
 using fighter_detail::SetShown;
 
+// A chained start holds its press flag while it waits. A hit taken meanwhile clears that flag (through
+// DisableDash, or the damage handlers for the flash): the queued move is dropped rather than started in
+// the middle of the hit reaction and paid for again.
 engine::Sequence Player::HandleWaitToDash() {
   while (isDash) co_await engine::WaitFrame();
-  Restart(dashCoroutine, HandleDash());
+  if (isPressDash) Restart(dashCoroutine, HandleDash());
 }
 
 engine::Sequence Player::HandleWaitToFlash() {
   while (isFlash) co_await engine::WaitFrame();
-  Restart(flashCoroutine, HandleFlash());
+  if (isPressFlash) Restart(flashCoroutine, HandleFlash());
 }
 
 void Player::DisableDash() {

@@ -136,5 +136,49 @@ INSTANTIATE_TEST_SUITE_P(
                   &Player::isDisableDash, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The same move chained onto itself waits for the first to end; a hit taken meanwhile drops it.
+struct QueuedCase {
+  const char* name;
+  bool Player::*press;
+  bool Player::*gate;
+  bool Player::*running;
+};
+
+class QueuedChainTest : public FlashTest, public ::testing::WithParamInterface<QueuedCase> {};
+
+TEST_P(QueuedChainTest, AHitTakenWhileTheChainedMoveWaitsDropsIt) {
+  const QueuedCase& c = GetParam();
+  user().*c.press = true;
+  Frames(1);
+  if (c.press == &Player::isPressDashDown) {
+    Play(user(), "Attack7_1");
+    Frames(1);
+    user().SetHandleDash();
+    Frames(2);
+    user().isDasing = false;
+  }
+  Seconds(0.6f);
+  ASSERT_TRUE(user().isForceToDash && user().isForceToFlash);
+  user().*c.gate = false;
+  user().*c.press = true;
+  Frames(1);
+  ASSERT_TRUE(user().isPressDash || user().isPressFlash) << "the second move waits for the first";
+  const int before = user().energy;
+
+  user().isHandleDamageAttackNormal = true;
+  Frames(1);
+  Play(user(), "Idle");
+  Seconds(0.5f);
+  EXPECT_EQ(user().energy, before) << "the dropped move is not paid for";
+  EXPECT_FALSE(user().*c.running);
+}
+
+INSTANTIATE_TEST_SUITE_P(SameMove, QueuedChainTest,
+                         ::testing::Values(QueuedCase{"DashOnDash", &Player::isPressDashDown, &Player::isDisableDash,
+                                                      &Player::isDash},
+                                           QueuedCase{"FlashOnFlash", &Player::isPressFlashDown,
+                                                      &Player::isDisableFlash, &Player::isFlash}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace fight_test
