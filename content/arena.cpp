@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
+#include "game/effects/uv_scroll.h"
 
 namespace content {
 
@@ -32,14 +33,19 @@ const std::array<Color, kMapCount> kBackdrops = {{
     Color::FromBytes(20, 20, 35),    // orbit
 }};
 
+// Texture widths a second: a cloud crosses the screen in about half a minute.
+constexpr float kCloudDrift = 0.01f;
+
 void BuildMarkers(Arena& arena) {
   GameObject* maps = Node("Maps", nullptr);
   for (int i = 0; i < kMapCount; ++i) {
     GameObject* marker = Node("Map" + std::to_string(i), maps->transform(), {-kMapSpacing * static_cast<float>(i), 0, 0});
-    Shape("Backdrop", marker->transform(), engine::PrimitiveType::Cube,
-          SolidMaterial("Backdrop" + std::to_string(i), kBackdrops[static_cast<size_t>(i)]),
-          {-60.0f, 0.5f * (kFloorHeight + kCeilingHeight), 0},
-          {1.0f, 2.0f * kCeilingHeight, 2.0f * kArenaHalfWidth + 120.0f});
+    GameObject* backdrop =
+        Shape("Backdrop", marker->transform(), engine::PrimitiveType::Cube,
+              PatternedMaterial("Backdrop" + std::to_string(i), kBackdrops[static_cast<size_t>(i)], "clouds", {4, 2}),
+              {-60.0f, 0.5f * (kFloorHeight + kCeilingHeight), 0},
+              {1.0f, 2.0f * kCeilingHeight, 2.0f * kArenaHalfWidth + 120.0f});
+    backdrop->AddComponent<game::UvScroll>()->scrollSpeed = kCloudDrift;
     arena.markers.emplace_back(marker->transform());
   }
 }

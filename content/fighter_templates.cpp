@@ -19,6 +19,8 @@
 #include "game/bot/ai.h"
 #include "game/fighter/body_box.h"
 #include "game/fighter/character.h"
+#include "game/effects/rotate_object.h"
+#include "game/effects/uv_scroll.h"
 #include "game/fighter/laser_controller.h"
 
 namespace content {
@@ -104,11 +106,26 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look, const Effect
   return {Node("SpawnLocator", t, {0, 0.15f * h, 2.0f}), Node("SpawnLocatorMuzzleFlare", t, {0, 0.15f * h, 1.8f})};
 }
 
+// The powered fighter stands in a see-through column of energy that spins and flows upward-round.
+void BuildAuraColumn(Transform* aura, const FighterLook& look) {
+  engine::Color glow = look.accent;
+  glow.a = 0.3f;
+  const float across = std::max(3.0f, 1.4f * look.shoulderWidth);
+  GameObject* column =
+      Shape("AuraColumn", aura, engine::PrimitiveType::Cylinder,
+            PatternedMaterial(aura->parent()->gameObject()->name + "Aura", glow, "energy", {2, 1}), {},
+            {across, 0.55f * look.height, across});
+  column->AddComponent<game::RotateObject>()->speed = 90.0f;
+  column->AddComponent<game::UvScroll>()->scrollSpeed = 0.8f;
+}
+
 void BuildAnchors(Transform* root, const FighterLook& look) {
   const float h = look.height;
   const engine::Color accent = look.accent;
-  Effect("PowerUp", root, {0, 0.5f * h, 0},
-         {.color = accent, .size = 2.0f, .speed = 4.0f, .lifetime = 0.8f, .rate = 40.0f, .loop = true});
+  GameObject* aura = Effect("PowerUp", root, {0, 0.5f * h, 0},
+                            {.color = accent, .size = 2.0f, .speed = 4.0f, .lifetime = 0.8f, .rate = 40.0f,
+                             .loop = true});
+  BuildAuraColumn(aura->transform(), look);
   Effect("Energy", root, {0, 0.5f * h, 0},
          {.color = look.primary, .size = 3.0f, .speed = 1.0f, .lifetime = 0.5f, .rate = 30.0f, .loop = true});
   Effect("ElectricExplosion", root, {0, 0.5f * h, 0},

@@ -12,8 +12,8 @@ namespace client {
 namespace {
 
 // Matches the per-instance inputs of the mesh shader and SceneRenderer::Instance.
-constexpr std::array<MeshLibrary::InstanceAttribute, 4> kInstanceAttributes = {
-    {{4, 4}, {3, 3}, {1, 4}, {1, 3}}};
+constexpr std::array<MeshLibrary::InstanceAttribute, 6> kInstanceAttributes = {
+    {{4, 4}, {3, 3}, {1, 4}, {1, 3}, {1, 4}, {1, 1}}};
 constexpr GLuint kFirstInstanceLocation = 2;
 
 }  // namespace
@@ -58,6 +58,9 @@ void SceneRenderer::Draw(const std::vector<DrawItem>& items, const CameraView& v
       const engine::Vector3 e = LinearRgb(item->emission);
       r.color[0] = c.r, r.color[1] = c.g, r.color[2] = c.b, r.color[3] = c.a;
       r.emission[0] = e.x, r.emission[1] = e.y, r.emission[2] = e.z;
+      r.patternPlacement[0] = item->patternOffset.x, r.patternPlacement[1] = item->patternOffset.y;
+      r.patternPlacement[2] = item->patternScale.x, r.patternPlacement[3] = item->patternScale.y;
+      r.pattern = static_cast<float>(item->pattern);
     }
   if (records_.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instances_);

@@ -28,6 +28,8 @@ class SceneRenderer {
     float normal[9];
     float color[4];
     float emission[3];
+    float patternPlacement[4];  // offset x, y, scale x, y
+    float pattern;
   };
   // Draws `items` (already in drawing order) in runs of one shape and winding.
   void DrawRuns(const std::vector<const DrawItem*>& items, size_t firstInstance);

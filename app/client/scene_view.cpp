@@ -147,6 +147,9 @@ std::vector<DrawItem> SceneView::Collect(const engine::World& world) {
     if (const engine::Material* m = r->sharedMaterial.get()) {
       item.color = m->color();
       item.emission = m->GetColor("_EmissionColor");
+      item.pattern = PatternOf(m->GetTexture("_MainTex"));
+      item.patternOffset = m->GetTextureOffset("_MainTex");
+      item.patternScale = m->GetTextureScale("_MainTex");
     } else {
       item.color = engine::Color(0.8f, 0.8f, 0.8f, 1.0f);
       item.emission = engine::Color::black();

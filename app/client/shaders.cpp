@@ -10,17 +10,29 @@ layout(location = 2) in mat4 aModel;         // locations 2-5
 layout(location = 6) in mat3 aNormalMatrix;  // locations 6-8
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in vec3 aEmission;
+layout(location = 11) in vec4 aPatternPlacement;  // offset xy, scale zw
+layout(location = 12) in float aPattern;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
+out vec2 vUv;
 flat out vec4 vColor;
 flat out vec3 vEmission;
+flat out int vPattern;
 void main() {
   vNormal = aNormalMatrix * aNormal;
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vColor = aColor;
   vEmission = aEmission;
+  // The unit shapes carry no texture coordinates: project the shape's own coordinates onto the face
+  // the normal points out of. A quad, the front of a box and a beam's side run u along local x.
+  vec3 facing = abs(aNormal);
+  vec2 local = facing.x > facing.y && facing.x > facing.z ? aPosition.zy
+             : facing.y > facing.z                      ? aPosition.xz
+                                                        : aPosition.xy;
+  vUv = (local + 0.5) * aPatternPlacement.zw + aPatternPlacement.xy;
+  vPattern = int(aPattern + 0.5);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -29,8 +41,10 @@ const char* const kMeshFragment = R"(
 precision highp float;
 in vec3 vNormal;
 in vec3 vWorld;
+in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vEmission;
+flat in int vPattern;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -51,6 +65,20 @@ float Noise(vec3 x) {
   float d = mix(Hash(i + vec3(0.0, 1.0, 1.0)), Hash(i + vec3(1.0, 1.0, 1.0)), f.x);
   return mix(mix(a, b, f.y), mix(c, d, f.y), f.z);
 }
+// The main texture's pattern at `uv`: how much it brightens the colour (1 = unchanged) and how much
+// of the colour it adds as glow.
+vec2 Pattern(int pattern, vec2 uv) {
+  if (pattern == 1) {  // clouds: soft patches, two octaves
+    float n = 0.65 * Noise(vec3(uv * vec2(6.0, 3.0), 0.5)) + 0.35 * Noise(vec3(uv * vec2(13.0, 7.0), 4.5));
+    return vec2(1.0 + 0.45 * smoothstep(0.45, 0.8, n), 0.0);
+  }
+  if (pattern == 2) {  // energy: bright bands along u, wavering across v
+    float band = 0.5 + 0.5 * sin(6.2831853 * (uv.x * 3.0 + 0.15 * sin(6.2831853 * uv.y * 2.0)));
+    band = band * band;
+    return vec2(0.55 + 0.9 * band, 0.6 * band);
+  }
+  return vec2(1.0, 0.0);
+}
 void main() {
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, uLightDirection), 0.0);
@@ -58,7 +86,9 @@ void main() {
   // Light falls unevenly, as through clouds: the orthographic view shows big walls face on, and
   // evenly lit they would read as flat fills rather than surfaces. Too broad to show on a limb.
   float mottle = 0.84 + 0.32 * Noise(vWorld * 0.06);
-  outColor = vec4(vColor.rgb * (ambient + uLightColor * diffuse) * mottle + vEmission, vColor.a);
+  vec2 pattern = Pattern(vPattern, vUv);
+  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) * mottle * pattern.x;
+  outColor = vec4(lit + vEmission + vColor.rgb * pattern.y, vColor.a);
 }
 )";
 

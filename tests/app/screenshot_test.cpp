@@ -270,6 +270,33 @@ TEST_F(ScreenshotTest, ShowcaseShowsTwoSparringFighters) {
   for (const Record& m : models) ExpectModelDrawn(run.picture, m);
 }
 
+// Brightness along row `y`, one sample every 8 pixels.
+std::vector<int> RowBrightness(const client_test::Picture& pic, int y) {
+  std::vector<int> row;
+  for (int x = 0; x < pic.width; x += 8) {
+    const uint8_t* p = pic.at(x, y);
+    row.push_back(p[0] + p[1] + p[2]);
+  }
+  return row;
+}
+
+// A main texture is painted as its pattern, and sliding the texture's offset moves the pattern.
+TEST_F(ScreenshotTest, PatternsShowAndDriftWithTheTextureOffset) {
+  const Shot early = Shoot(QUILLFEN_PREVIEW_EXE, "--scene PatternPreview --quality 0", 20);
+  const Shot later = Shoot(QUILLFEN_PREVIEW_EXE, "--scene PatternPreview --quality 0", 50);
+  ASSERT_EQ(early.exitCode, 0) << early.output;
+  ASSERT_EQ(later.exitCode, 0) << later.output;
+  ASSERT_EQ(early.picture.width, 1280) << early.problem;
+  ASSERT_EQ(later.picture.width, 1280) << later.problem;
+  const std::vector<int> before = RowBrightness(early.picture, 200);  // across the energy bands
+  const std::vector<int> after = RowBrightness(later.picture, 200);
+  const auto [darkest, brightest] = std::minmax_element(before.begin(), before.end());
+  EXPECT_GT(*brightest - *darkest, 120) << "no bands across a plain colour";
+  int moved = 0;
+  for (size_t i = 0; i < before.size(); ++i) moved += std::abs(before[i] - after[i]) > 30 ? 1 : 0;
+  EXPECT_GT(moved, static_cast<int>(before.size()) / 4) << "the bands did not drift";
+}
+
 TEST_F(ScreenshotTest, PreviewPlaysTheFightWithTheGamesContent) {
   const Shot run = Shoot(QUILLFEN_PREVIEW_EXE, "--scene GameplayOffline", 150);
   if (run.exitCode == 2 && run.output.find("no scene") != std::string::npos)

@@ -7,7 +7,10 @@
 
 #include "content/fight_templates.h"
 #include "engine/core/world.h"
+#include "engine/core/transform.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderable.h"
 #include "tests/content/content_fixture.h"
 
 namespace content_test {
@@ -35,6 +38,28 @@ TEST_F(ContentTest, EveryEffectGoesOnceItsParticlesHaveFaded) {
     engine.RunFrames(Frames(look->startLifetime) + 2);
     EXPECT_FALSE(copy) << "outlived its particles";
   }
+}
+
+// The powered fighter's energy column spins and its bands flow while the aura shows.
+TEST_F(ContentTest, ThePowerUpAuraColumnSpinsAndFlows) {
+  const auto& fighters = content::GetFightTemplates().fighters;
+  ASSERT_FALSE(fighters.empty());
+  engine::Ref<engine::GameObject> fighter =
+      engine::Instantiate(*fighters.front(), {0, 50, 0}, engine::Quaternion::identity());
+  engine::Transform* aura = fighter->transform()->Find("PowerUp");
+  ASSERT_NE(aura, nullptr);
+  engine::Transform* column = aura->Find("AuraColumn");
+  ASSERT_NE(column, nullptr);
+  aura->gameObject()->SetActive(true);
+  engine.RunFrames(2);
+  const engine::Vector3 turnBefore = column->localEulerAngles();
+  auto* shape = column->gameObject()->GetComponent<engine::Renderable>();
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(shape->material()->GetTexture("_MainTex"), "energy");
+  const float offsetBefore = shape->material()->GetTextureOffset("_MainTex").x;
+  engine.RunFrames(Frames(0.5f));
+  EXPECT_GT(std::abs(column->localEulerAngles().y - turnBefore.y), 10.0f) << "the column does not spin";
+  EXPECT_LT(shape->material()->GetTextureOffset("_MainTex").x, offsetBefore - 0.2f) << "the bands do not flow";
 }
 
 }  // namespace

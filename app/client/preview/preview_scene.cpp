@@ -369,8 +369,47 @@ void BuildPreview() {
                hud.rightState);
 }
 
+// Slides its material's main texture along u with the running time, as the game's UvScroll does.
+class PatternDrift : public engine::Behaviour<PatternDrift> {
+ public:
+  engine::Ref<engine::Renderable> shape;
+  void Update() override {
+    if (shape) shape->material()->SetTextureOffset("_MainTex", {-engine::Time::time() * 0.5f, 0.0f});
+  }
+};
+
+// A wall of energy bands facing the camera, and a band of clouds under it, both drifting.
+void BuildPatternPreview() {
+  GameObject* cam = Node("Main Camera", nullptr, {0, 0, -10});
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5.0f;
+  camera->backgroundColor = Color::FromBytes(18, 22, 36);
+  auto patterned = [](const char* name, Color color, const char* texture, Vector2 tiling) {
+    auto m = Solid(name, color);
+    m->SetTexture("_MainTex", texture);
+    m->SetTextureScale("_MainTex", tiling);
+    return m;
+  };
+  const struct {
+    const char* name;
+    const char* texture;
+    float y, height;
+  } walls[] = {{"EnergyWall", "energy", 1.5f, 7.0f}, {"CloudWall", "clouds", -3.5f, 3.0f}};
+  for (const auto& w : walls) {
+    GameObject* wall = Shape(w.name, nullptr, PrimitiveType::Quad,
+                             patterned(w.name, Color::FromBytes(60, 110, 200), w.texture, {2, 1}), {0, w.y, 0},
+                             {20, w.height, 1});
+    wall->AddComponent<PatternDrift>()->shape = wall->GetComponent<engine::Renderable>();
+  }
+}
+
 }  // namespace
 
-void RegisterPreviewScene() { engine::SceneManager::Register(kPreviewScene, BuildPreview); }
+void RegisterPreviewScene() {
+  engine::SceneManager::Register(kPreviewScene, BuildPreview);
+  engine::SceneManager::Register(kPatternPreviewScene, BuildPatternPreview);
+}
 
 }  // namespace preview

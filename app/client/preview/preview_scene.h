@@ -7,6 +7,8 @@
 namespace preview {
 
 inline constexpr const char* kPreviewScene = "ClientPreview";
+// "PatternPreview": the painted texture patterns, drifting as a texture offset slides.
+inline constexpr const char* kPatternPreviewScene = "PatternPreview";
 
 void RegisterPreviewScene();
 
