@@ -1,9 +1,11 @@
 #include "content/effect_templates.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "content/scene_parts.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
@@ -19,11 +21,24 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
+// What a burst sounds like as it appears: a synthesized clip by name, at a pitch.
+struct BurstSound {
+  const char* clip = nullptr;  // none: silent
+  float pitch = 1.0f;
+  float volume = 1.0f;
+};
+
 // A one-shot burst: it stops emitting after `duration` and removes itself once its last particle faded.
-GameObject* Burst(const char* name, const ParticleLook& look) {
+GameObject* Burst(const char* name, const ParticleLook& look, BurstSound sound = {}) {
   GameObject* go = engine::CreatePrefab(name);
   AddParticles(go, look);
   go->AddComponent<game::AutoDestroy>()->maxTime = look.duration + look.lifetime;
+  if (sound.clip) {
+    auto* source = go->AddComponent<engine::AudioSource>();  // plays as each copy appears
+    source->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{sound.clip, 0.3f});
+    source->pitch = sound.pitch;
+    source->volume = sound.volume;
+  }
   return go;
 }
 
@@ -75,17 +90,23 @@ const std::array<BombKind, 3> kBombs = {{
 EffectTemplates BuildEffectTemplates() {
   EffectTemplates t;
   t.hitNormal = Burst("HitNormal", {.color = Color::white(), .size = 1.2f, .speed = 8.0f, .lifetime = 0.25f,
-                                    .rate = 80.0f, .duration = 0.3f});
+                                    .rate = 80.0f, .duration = 0.3f},
+                      {"hit"});
   t.hitStun = Burst("HitStun", {.color = Color::FromBytes(255, 200, 60), .size = 2.0f, .speed = 12.0f,
-                                .lifetime = 0.4f, .rate = 120.0f, .duration = 0.5f});
+                                .lifetime = 0.4f, .rate = 120.0f, .duration = 0.5f},
+                    {"hit", 0.75f});
   t.flash = Burst("Flash", {.color = Color::FromBytes(200, 240, 255), .size = 4.0f, .speed = 2.0f,
-                            .lifetime = 0.2f, .rate = 60.0f, .duration = 0.25f});
+                            .lifetime = 0.2f, .rate = 60.0f, .duration = 0.25f},
+                  {"whoosh", 1.3f, 0.7f});
   t.guard = Burst("GuardSpark", {.color = Color::FromBytes(120, 200, 255), .size = 1.5f, .speed = 6.0f,
-                                 .lifetime = 0.3f, .rate = 90.0f, .duration = 0.3f});
+                                 .lifetime = 0.3f, .rate = 90.0f, .duration = 0.3f},
+                  {"hit", 1.6f, 0.6f});
   t.explosion = Burst("Explosion", {.color = Color::FromBytes(255, 150, 50), .size = 3.0f, .speed = 10.0f,
-                                    .lifetime = 0.6f, .rate = 150.0f, .duration = 0.6f});
+                                    .lifetime = 0.6f, .rate = 150.0f, .duration = 0.6f},
+                      {"hit", 0.5f});
   t.impact = Burst("Impact", {.color = Color::FromBytes(255, 230, 180), .size = 1.4f, .speed = 7.0f,
-                              .lifetime = 0.25f, .rate = 100.0f, .duration = 0.2f});
+                              .lifetime = 0.25f, .rate = 100.0f, .duration = 0.2f},
+                    {"hit", 1.2f, 0.7f});
   // Spawned every frame the beam touches something, so each copy is brief.
   t.beamHit = Burst("BeamHit", {.color = Color::FromBytes(255, 250, 220), .size = 1.8f, .speed = 5.0f,
                                 .lifetime = 0.15f, .rate = 60.0f, .duration = 0.1f});
@@ -103,7 +124,8 @@ EffectTemplates BuildEffectTemplates() {
     bomb->explosionPrefab = t.explosion;
     p.muzzleflare = Burst((std::string(b.name) + "Muzzle").c_str(),
                           {.color = b.color, .size = 1.5f, .speed = 3.0f, .lifetime = 0.15f, .rate = 80.0f,
-                           .duration = 0.2f});
+                           .duration = 0.2f},
+                          {"whoosh", 1.6f, 0.6f});
     p.min = b.minForce;
     p.max = b.maxForce;
     t.bombs.push_back(std::move(p));

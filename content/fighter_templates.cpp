@@ -1,6 +1,7 @@
 #include "content/fighter_templates.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "content/arena.h"
 #include "content/effect_templates.h"
@@ -10,6 +11,7 @@
 #include "content/fighter_palette.h"
 #include "content/scene_parts.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -84,9 +86,12 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look, const Effect
   attack->SetActive(false);
 
   const engine::Color accent = look.accent;
-  Effect("MagicFlashRight", t, {0, 0, -1.5f},
-         {.color = accent, .size = 1.2f, .speed = 1.0f, .lifetime = 0.35f, .rate = 60.0f, .loop = true,
-          .mode = engine::ParticleRenderMode::Stretch});
+  GameObject* dashTrail = Effect("MagicFlashRight", t, {0, 0, -1.5f},
+                                 {.color = accent, .size = 1.2f, .speed = 1.0f, .lifetime = 0.35f, .rate = 60.0f,
+                                  .loop = true, .mode = engine::ParticleRenderMode::Stretch});
+  // Shown as the dash takes off: the whoosh plays each time.
+  dashTrail->AddComponent<engine::AudioSource>()->clip =
+      std::make_shared<engine::AudioClip>(engine::AudioClip{"whoosh", 0.4f});
   Effect("EnergyEffectRight", t, {},
          {.color = accent, .size = 1.6f, .speed = 3.0f, .lifetime = 0.6f, .rate = 50.0f, .loop = true});
   GameObject* laser = Effect("LaserRight", t, {0, 0.15f * h, 1.5f},

@@ -7,6 +7,7 @@
 
 #include "content/fight_templates.h"
 #include "engine/core/world.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
@@ -37,6 +38,28 @@ TEST_F(ContentTest, EveryEffectGoesOnceItsParticlesHaveFaded) {
     EXPECT_TRUE(copy) << "gone while still emitting";
     engine.RunFrames(Frames(look->startLifetime) + 2);
     EXPECT_FALSE(copy) << "outlived its particles";
+  }
+}
+
+// A fight is heard: every blow, guard, blast and teleport plays its sound as its effect appears.
+TEST_F(ContentTest, BlowsGuardsBlastsAndTeleportsSoundAsTheyAppear) {
+  const content::EffectTemplates& fx = content::GetFightTemplates().effects;
+  const struct {
+    engine::Ref<engine::GameObject> effect;
+    const char* clip;
+  } cases[] = {{fx.hitNormal, "hit"}, {fx.hitStun, "hit"},       {fx.guard, "hit"},
+               {fx.explosion, "hit"}, {fx.impact, "hit"},        {fx.flash, "whoosh"},
+               {fx.bombs.front().muzzleflare, "whoosh"}};
+  auto* audio = engine::AudioSystem::Current();
+  ASSERT_NE(audio, nullptr);
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.effect);
+    SCOPED_TRACE(c.effect->name);
+    audio->TakeRequests();
+    engine::Instantiate(*c.effect, {0, 50, 0}, engine::Quaternion::identity());
+    const std::vector<engine::PlayRequest> played = audio->TakeRequests();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played.front().clip->name, c.clip);
   }
 }
 
