@@ -63,7 +63,8 @@ void WriteHandOver(const QuickStart& q) {
   if (q.map) {
     SavedState::SetInt(keys::kIDMap, *q.map);
   } else {
-    int next = SavedState::GetInt(keys::kIDMap) + 1;
+    // Unwritten on a fresh save, where the menu's first run would have set -1: the first fight is arena 0.
+    int next = SavedState::GetInt(keys::kIDMap, -1) + 1;
     SavedState::SetInt(keys::kIDMap, next >= kMaps ? 0 : next);
   }
   // The challenge ladder is drawn anew whenever its popup opens; the quick start stands in for it.

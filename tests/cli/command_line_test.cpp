@@ -98,6 +98,15 @@ TEST(QuickStart, WritesTheKeysTheMenuWouldWrite) {
   engine::SavedState::Use(nullptr);
 }
 
+TEST(QuickStart, TheFirstFightOnAFreshSaveUsesTheFirstArena) {
+  engine::Engine engine;
+  auto store = engine::SaveStore::OpenInMemory();
+  engine::SavedState::Use(store.get());
+  app::WriteHandOver({0, "Campaign", 0, std::nullopt});
+  EXPECT_EQ(engine::SavedState::GetInt("IDMap"), 0);
+  engine::SavedState::Use(nullptr);
+}
+
 #ifdef QUILLFEN_BINARY
 TEST(QuillfenBinary, BadArgumentsExitWithCodeTwo) {
   std::string cmd = std::string(QUILLFEN_BINARY) + " --headless --mode Tournament --stage 9 2>/dev/null";
