@@ -19,7 +19,9 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr float kWallThickness = 4.0f;
+// Thick enough that the fastest body (a dash, about 4.2 a physics step) never gets past a wall's middle
+// in one step: contacts push a body out on the nearer side, which would then be the far one.
+constexpr float kWallThickness = 40.0f;
 constexpr float kArenaDepth = 30.0f;  // along x, around the fight plane
 
 // Each map's backdrop behind the fight plane, so the seven arenas look apart.
