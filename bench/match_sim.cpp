@@ -38,7 +38,9 @@ void BM_MatchSim(benchmark::State& state) {
   state.counters["peak_MiB"] = PeakMiB();
   state.counters["goal_x"] = 1000;
 }
-BENCHMARK(BM_MatchSim)->Arg(0)->Arg(4)->Arg(8)->Iterations(3)->Unit(benchmark::kMillisecond);
+// Rates per wall second, as a player's clock runs; the frames after a decided match (the slow motion of
+// the last blow up to the result panel) are not counted, so the figure errs low.
+BENCHMARK(BM_MatchSim)->Arg(0)->Arg(4)->Arg(8)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
