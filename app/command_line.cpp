@@ -12,7 +12,7 @@ const char* const kUsage =
     "    --mode M              Campaign, Tournament, Challenge or Training, default Campaign\n"
     "    --stage S             ladder stage: campaign 0-11, tournament 0-4, challenge 0-3\n"
     "    --map M               arena 0-6 (default: the next arena in rotation)\n"
-    "  --showcase              in the window: two bots spar under the showcase camera\n"
+    "  --showcase              in the window: two bots fight match after match (the attract mode)\n"
     "  --headless              no window: play, print the HUD as JSON, exit (the default without a\n"
     "                          display)\n"
     "    --seconds S           headless play time, default 5\n"

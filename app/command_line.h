@@ -13,7 +13,7 @@ struct CommandLine {
   bool help = false;
   bool headless = false;
   bool demo = false;      // the engine demo scene instead of the game
-  bool showcase = false;  // the window shows two bots sparring instead of the fight
+  bool showcase = false;  // the window shows the attract mode: two bots fighting, round after round
   QuickStart quickStart;  // the fight to start while no menu exists
   float seconds = 5.0f;   // headless: how long to play
   std::optional<long long> frames;

@@ -42,8 +42,8 @@ engine::Ref<game::CameraFollow> BuildFightCamera() {
   return follow;
 }
 
-Followers BuildFollowers() {
-  engine::GameObject* parent = Node("FollowPlayers", nullptr, {}, {0, kFightPlaneYaw, 0});
+Followers BuildFollowers(engine::Vector3 origin) {
+  engine::GameObject* parent = Node("FollowPlayers", nullptr, origin, {0, kFightPlaneYaw, 0});
   auto follower = [&](const char* name) {
     return Node(name, parent->transform())->AddComponent<game::FollowPlayer>();
   };

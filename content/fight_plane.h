@@ -6,6 +6,7 @@
 // and its local x is then the fighter's place along the screen, which is what the facing sign reads.
 #pragma once
 
+#include "engine/core/math/vector.h"
 #include "engine/core/object.h"
 
 namespace game {
@@ -25,6 +26,8 @@ struct Followers {
   engine::Ref<game::FollowPlayer> player1;
   engine::Ref<game::FollowPlayer> player2;
 };
-Followers BuildFollowers();
+// "FollowPlayers" → "FollowPlayer1", "FollowPlayer2", the parent at `origin`: only the difference of the
+// followers' places is read for facing, so where their local space starts is the scene's to choose.
+Followers BuildFollowers(engine::Vector3 origin = {});
 
 }  // namespace content

@@ -1,11 +1,15 @@
-// "Showcase": the attract mode. Two fighters spar on their own in an arena under the showcase camera
-// (CameraFollow2), each with a colour bar above it that keeps facing the camera. Nothing here reads or
-// writes the saved state, so it can run before the menu or between matches.
+// "Showcase": the attract mode. Two of the game's fighters, both driven by the bot, fight real matches
+// in the fight's arena under the showcase camera (CameraFollow2), each with its HP bar above it turned
+// to the camera. Round after round and match after match follow on in this scene, a new pair of
+// characters each match, and nothing of it is written to the saved state.
 //
 // Start it like any scene of the game: content::RegisterScenes() registers it under kShowcase, then
-// engine.LoadSceneNow(content::kShowcase) (or engine::SceneManager::LoadScene). The scene's camera is
-// its "Main Camera" (tagged MainCamera, orthographic, CameraFollow2 on it); the fighters are
-// "Stage" → <fighter name>, each with a "Tag" bar carrying FaceCamera. It never ends by itself.
+// engine.LoadSceneNow(content::kShowcase) (or engine::SceneManager::LoadScene). Its match controller is
+// the fight's GameManager marked `isExhibition`, whose characters, arena and score are the kept
+// game::Exhibition's; its fight canvas is there but shows no controls or panels. The camera is
+// "Main Camera" (tagged MainCamera, orthographic, CameraFollow2 on it) watching the two followers and
+// riding "PositionCamera" under the first, which keeps between the fighters; each fighter's root holds
+// a "Tag" bar carrying FaceCamera and OverheadBar.
 #pragma once
 
 namespace content {

@@ -61,8 +61,8 @@ class AI : public engine::Behaviour<AI> {
   float timeChangeFarDistanceAttack = 0.0f;
   float minDistanceToAttack = 0.0f;
   int maxCountCombo = 0;
-  // Also drive the user's fighter, at `level` as set (headless play, soak tests, balance work). The
-  // game itself never sets it.
+  // Also drive the user's fighter, at `level` as set (headless play, soak tests, balance work, and the
+  // attract mode's bouts). A fight never sets it.
   bool isAutopilot = false;
 
   // Takes the fighter on its own object; leaves the user's fighter and Training; picks the difficulty.

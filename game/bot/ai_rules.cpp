@@ -74,6 +74,7 @@ const char* StageKey(OfflineMode mode) {
       return match_keys::kCurrentIDChallenge;
     case OfflineMode::Training:
     case OfflineMode::Other:
+    case OfflineMode::Exhibition:
       break;
   }
   return nullptr;

@@ -4,6 +4,7 @@
 #include "game/bot/ai.h"
 #include "game/bot/ai_rules.h"
 #include "game/fighter/player.h"
+#include "game/match/game_manager.h"
 #include "game/match/match_keys.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 void AI::Start() {
   player = GetComponent<Player>();
   if (isAutopilot) return;
-  const OfflineMode mode = CurrentOfflineMode();
+  const OfflineMode mode = MatchMode();
   // In Training the opponent only stands and takes hits.
   if ((player && player->isMainPlayer) || mode == OfflineMode::Training) {
     engine::Destroy(this);

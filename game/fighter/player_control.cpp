@@ -283,7 +283,7 @@ void Player::Update() {
   RunTimeFreeze(*this);
   HandleReactionFlags();
   CheckDeath();
-  if (isDeath && CurrentOfflineMode() != OfflineMode::Training) {
+  if (isDeath && MatchMode() != OfflineMode::Training) {
     SetAnimatorBool(*this, "StunDamage", true);
     SetAnimatorBool(*this, "Fall", true);
     return;
@@ -291,7 +291,8 @@ void Player::Update() {
   RunActions(*this);
   // The joystick is read below, so the animator follows the previous frame's direction.
   DriveMoveParameters(*this);
-  if (isMainPlayer) ReadUserInput();
+  // An exhibition's first fighter is the user's side, but its bot drives it alone.
+  if (isMainPlayer && !GameManager::Instance->isExhibition) ReadUserInput();
 }
 
 }  // namespace game

@@ -1,12 +1,10 @@
 // Player death: a fighter at 0 HP falls, scores the round for the other side and ends it.
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/store/saved_state.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
 
 namespace game {
 
@@ -16,8 +14,6 @@ void Hide(engine::Transform* parent, const char* child) {
   if (engine::Transform* t = parent ? parent->Find(child) : nullptr) t->gameObject()->SetActive(false);
 }
 
-void AddToScore(const char* key) { engine::SavedState::SetInt(key, engine::SavedState::GetInt(key) + 1); }
-
 }  // namespace
 
 void Player::CheckDeath() {
@@ -25,7 +21,7 @@ void Player::CheckDeath() {
     hp = 0;
     UpdateHP(0);
     // A training fighter is held at 1 HP by UpdateHP and carries on.
-    isDeath = CurrentOfflineMode() != OfflineMode::Training;
+    isDeath = MatchMode() != OfflineMode::Training;
   }
   if (!isDeath) return;
   if (onceTimeDeath) {
@@ -43,7 +39,7 @@ void Player::CheckDeath() {
       const bool isUser = gm->mainPlayer.get() == this;
       gm->isWin = !isUser;
       // The surviving side scores the round.
-      AddToScore(isUser ? match_keys::kScorePlayer2 : match_keys::kScorePlayer1);
+      gm->AddScore(isUser ? 2 : 1);
       gm->statusGame = StatusGame::End;
     }
   }

@@ -7,6 +7,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/fighter/player.h"
+#include "game/match/game_manager.h"
 #include "game/match/match_keys.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void ShowPair(engine::Text* label, engine::Slider* bar, int value, int maximum) 
 
 void Player::UpdateHP(int value) {
   // A training fighter cannot be brought below 1 HP.
-  if (value <= 0 && CurrentOfflineMode() == OfflineMode::Training) value = 1;
+  if (value <= 0 && MatchMode() == OfflineMode::Training) value = 1;
   hp = std::max(value, 0);
   ShowHP();
   timeSubHP = 0.0f;
@@ -57,7 +58,7 @@ engine::Sequence Player::HandleSubHPBar() {
     co_await engine::WaitFixedStep();
   }
   // The training dummy refills once the bar has caught up.
-  if (CurrentOfflineMode() == OfflineMode::Training) {
+  if (MatchMode() == OfflineMode::Training) {
     hp = maxHP;
     ShowHP();
     if (subHPBar) subHPBar->SetValue(1.0f);

@@ -14,6 +14,7 @@
 #include "game/bot/ai.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/player.h"
+#include "game/match/exhibition.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_keys.h"
 #include "game/match/scene_paths.h"
@@ -77,7 +78,7 @@ Stats LadderStats(Database& db, int c, const LadderLookups& l) {
 
 // A mode the menu never writes leaves the opponent at zero with no portrait.
 Stats OpponentStats(Database& db, int c) {
-  switch (CurrentOfflineMode()) {
+  switch (MatchMode()) {
     case OfflineMode::Campaign:
       return LadderStats(db, c, kCampaignLookups);
     case OfflineMode::Tournament:
@@ -87,9 +88,18 @@ Stats OpponentStats(Database& db, int c) {
     case OfflineMode::Training:
       return OwnStats(db, c);
     case OfflineMode::Other:
+    case OfflineMode::Exhibition:
       break;
   }
   return {};
+}
+
+// An exhibition's fighters play as the user's own characters, each its own; a fight's are the user's
+// character and the opponent the hand-over names.
+Stats FighterStats(Database& db, const GameManager& gm, bool isMainPlayer) {
+  if (const Exhibition* bout = gm.exhibition()) return OwnStats(db, bout->characters[isMainPlayer ? 0 : 1]);
+  const int c = engine::SavedState::GetInt(match_keys::kIDMainPlayer);
+  return isMainPlayer ? OwnStats(db, c) : OpponentStats(db, c);
 }
 
 struct EffectScale {
@@ -126,7 +136,7 @@ void Player::Start() {
   if (gm.player1 && gm.player1.get() != this) enemyScript = gm.player1;
   if (gm.player2 && gm.player2.get() != this) enemyScript = gm.player2;
 
-  if (isMainPlayer) WireButtons();
+  if (isMainPlayer && !GameManager::Instance->isExhibition) WireButtons();
 }
 
 void Player::FindLinks() {
@@ -169,9 +179,8 @@ void Player::SetUpOfflineStats() {
   energyText = ComponentAt<engine::Text>(panel, {2, 2});
 
   Stats stats;
-  const int c = engine::SavedState::GetInt(match_keys::kIDMainPlayer);
   if (Database* db = Database::Instance) {
-    stats = isMainPlayer ? OwnStats(*db, c) : OpponentStats(*db, c);
+    stats = FighterStats(*db, gm, isMainPlayer);
   } else {
     engine::Log::Error("Player '", name(), "': no Database; the fighter starts with zero stats");
   }

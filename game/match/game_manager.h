@@ -1,7 +1,8 @@
 // GameManager: the controller of a fight scene. Places the arena, spawns the user's fighter and the
 // opponent from the hand-over keys, links cameras and labels, and runs the round: "READY!" / "START!",
 // the fight, the end of the round. A match is best of three; each round is a fresh load of the scene and
-// the score lives in the saved state. It also holds the scene objects the fighters, bot and camera use.
+// the score lives in the saved state (an exhibition's in its Exhibition). It also holds the scene
+// objects the fighters, bot and camera use.
 //
 // Files by concern: game_manager_setup.cpp (arena and fighters), game_manager_flow.cpp (state machine,
 // count-in, score, end of round), game_manager_transitions.cpp (fades, time scale), game_manager_end.cpp
@@ -18,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/coro/scheduler.h"
 #include "engine/coro/sequence.h"
+#include "game/match/match_keys.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +34,7 @@ class Transform;
 namespace game {
 
 class CameraFollow;
+class Exhibition;
 class FollowPlayer;
 class Player;
 
@@ -73,6 +76,9 @@ class GameManager : public engine::Behaviour<GameManager> {
   std::vector<engine::Ref<engine::Transform>> listPositionMap;  // arena markers by "IDMap"
   engine::Ref<engine::Transform> mapTransform;                  // the arena, moved to its marker
   StatusNetwork statusNetwork = StatusNetwork::Offline;         // scene value
+  // Scene value: the attract mode's bout. Both fighters are bots, the characters, arena and score are
+  // the Exhibition's, rounds and matches follow on in the same scene, and the match end grants nothing.
+  bool isExhibition = false;
   StatusGame statusGame = StatusGame::Start;
   engine::Ref<engine::GameObject> mapGameplay;  // has "Top", "Left", "Right"
   std::shared_ptr<engine::Material> mapMaterial;
@@ -117,12 +123,21 @@ class GameManager : public engine::Behaviour<GameManager> {
   void Update() override;
   void OnDestroy() override;
 
-  // Redraws both sides' round marks from the saved score.
+  // Rounds won this match by `player` 1 (the user's side) or 2: the saved score, or the exhibition's.
+  int Score(int player) const;
+  // `player` 1 or 2 won a round.
+  void AddScore(int player);
+  // The running exhibition when this is one, else null.
+  Exhibition* exhibition() const;
+  // The offline mode played: the hand-over's, or Exhibition.
+  OfflineMode Mode() const;
+
+  // Redraws both sides' round marks from the score.
   void UpdateScoreUI();
   void SetEndGame();
   // Shows the pause and settings panel.
   void ShowPopupSetting();
-  // Reloads the fight scene for the next round (the score carries over in the saved state).
+  // Reloads the scene being played for the next round (the score carries over).
   void RestartOrNextLevelGame();
 
   // The count-in: "READY!" 2 s, "START!" 0.5 s, then Playing.
@@ -152,6 +167,12 @@ class GameManager : public engine::Behaviour<GameManager> {
 
  private:
   void SetUpOfflineMatch();
+  // The user's fighter (or an exhibition's first) at positionPlayer1, the opponent at positionPlayer2.
+  void SpawnFighters(int idPlayer1, int idPlayer2);
+  // Both fighters' bots drive them, at the exhibition's level.
+  void HandOverToBots(const Exhibition& bout);
+  // The end-of-round banner: the user's result, or an exhibition's winner.
+  std::string EndOfRoundText() const;
   // Copies listCharacter[idCharacter] at `marker` with its local scale; null for an unknown id.
   Player* SpawnFighter(int idCharacter, const engine::Ref<engine::Transform>& marker);
   int OpponentCharacterId(int idMainPlayer) const;
@@ -174,5 +195,8 @@ class GameManager : public engine::Behaviour<GameManager> {
 
   std::shared_ptr<engine::RewardedAd> rewardedAd;
 };
+
+// The mode of the match being played (GameManager::Mode), or the hand-over's when there is no match.
+OfflineMode MatchMode();
 
 }  // namespace game

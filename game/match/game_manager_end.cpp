@@ -149,6 +149,7 @@ void GameManager::ShowMatchResult() {
     }
     case OfflineMode::Training:
     case OfflineMode::Other:
+    case OfflineMode::Exhibition:
       break;
   }
   expOriginal = expReceive;

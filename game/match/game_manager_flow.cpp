@@ -5,18 +5,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
-#include "engine/store/saved_state.h"
 #include "engine/ui/text.h"
+#include "game/match/exhibition.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
 #include "game/match/scene_paths.h"
 #include "game/menus/sound_manager.h"
 
 namespace game {
 
 namespace {
-
-using engine::SavedState;
 
 // Shows or hides the object a label sits under (the banners).
 void ShowParentOf(const engine::Ref<engine::Text>& label, bool show) {
@@ -48,7 +45,8 @@ void PlayClick() {
 
 void GameManager::Start() {
   StartSequence(TranstationStartScene(1.0f));
-  RequestRewardedAd();
+  // The ad is only ever shown from the result panel, which an exhibition never reaches.
+  if (!isExhibition) RequestRewardedAd();
 }
 
 void GameManager::Update() {
@@ -85,8 +83,8 @@ engine::Sequence GameManager::HandleStartStatus() {
 }
 
 void GameManager::UpdateScoreUI() {
-  ShowScore(player1UI, SavedState::GetInt(match_keys::kScorePlayer1));
-  ShowScore(player2UI, SavedState::GetInt(match_keys::kScorePlayer2));
+  ShowScore(player1UI, Score(1));
+  ShowScore(player2UI, Score(2));
 }
 
 void GameManager::SetEndGame() { statusGame = StatusGame::End; }
@@ -100,27 +98,40 @@ void GameManager::ShowPopupSetting() {
 
 engine::Sequence GameManager::HandleSlowMotion() {
   UpdateScoreUI();
-  if (SavedState::GetInt(match_keys::kScorePlayer1) > 1 || SavedState::GetInt(match_keys::kScorePlayer2) > 1)
-    isEndGame = true;
+  if (Score(1) > 1 || Score(2) > 1) isEndGame = true;
   ShowParentOf(statusEndGameText, true);
-  SetText(statusEndGameText, isWin ? "YOU WIN!" : "YOU LOSE!");
+  SetText(statusEndGameText, EndOfRoundText());
   co_await engine::WaitSeconds(4.0f);
   StartSequence(HandleNextRound());
 }
 
+std::string GameManager::EndOfRoundText() const {
+  if (!isExhibition) return isWin ? "YOU WIN!" : "YOU LOSE!";
+  // Nobody to address in the attract mode: the banner names the winner as the panels name fighters.
+  const Exhibition* bout = exhibition();
+  const int winner = bout ? bout->characters[isWin ? 0 : 1] : -1;
+  return winner < 0 ? "K.O.!" : "CHARACTER#" + std::to_string(winner + 1) + " WINS!";
+}
+
 engine::Sequence GameManager::HandleNextRound() {
-  if (isEndGame)
-    StartSequence(HandleEndGame());
-  else
+  if (!isEndGame) {
     RestartOrNextLevelGame();
+  } else if (isExhibition) {
+    // No result panel and no rewards: the attract mode goes straight on with a new pair.
+    if (Exhibition* bout = exhibition()) bout->DrawNextMatch();
+    RestartOrNextLevelGame();
+  } else {
+    StartSequence(HandleEndGame());
+  }
   co_return;
 }
 
 void GameManager::RestartOrNextLevelGame() {
   // Leaving the realtime service comes with the online work; offline there is nothing to leave.
   PlayClick();
-  engine::SceneManager::LoadScene(statusNetwork == StatusNetwork::Online ? "GameplayOnline"
-                                                                         : "GameplayOffline");
+  // Each round is a fresh load of the scene it is played in: the fight, online or offline, or the
+  // attract mode.
+  engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name);
   StartSequence(ReturnTimeScaleNormal());
 }
 

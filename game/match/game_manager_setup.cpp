@@ -5,9 +5,11 @@
 #include "engine/render/material.h"
 #include "engine/store/saved_state.h"
 #include "engine/ui/text.h"
+#include "game/bot/ai.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/follow_player.h"
 #include "game/fighter/player.h"
+#include "game/match/exhibition.h"
 #include "game/match/game_manager.h"
 #include "game/match/match_keys.h"
 #include "game/match/scene_paths.h"
@@ -46,32 +48,85 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::SetUpOfflineMatch() {
-  engine::Transform* marker = At(listPositionMap, SavedState::GetInt(match_keys::kIDMap));
+  const Exhibition* bout = exhibition();
+  if (isExhibition && !bout) engine::Log::Error("GameManager: an exhibition scene without its Exhibition");
+  const int map = bout ? bout->map : SavedState::GetInt(match_keys::kIDMap);
+  engine::Transform* marker = At(listPositionMap, map);
   if (marker && mapTransform) mapTransform->SetPosition(marker->position());
 
   engine::Transform* pause = ChildNamed(mainCanvas ? mainCanvas->transform() : nullptr, "Button_Pause");
-  if (engine::Transform* mode = ChildNamed(pause, "ModeGame"))
+  if (engine::Transform* mode = ChildNamed(pause, "ModeGame"); mode && !isExhibition)
     if (auto* label = mode->gameObject()->GetComponent<engine::Text>())
       label->text = SavedState::GetString(match_keys::kTypeOffline);
 
   UpdateScoreUI();
-  round = SavedState::GetInt(match_keys::kScorePlayer1) + SavedState::GetInt(match_keys::kScorePlayer2) + 1;
+  round = Score(1) + Score(2) + 1;
 
-  const int c = SavedState::GetInt(match_keys::kIDMainPlayer);
-  if (Player* user = SpawnFighter(c, positionPlayer1)) {
+  if (bout) {
+    SpawnFighters(bout->characters[0], bout->characters[1]);
+    HandOverToBots(*bout);
+  } else if (!isExhibition) {
+    const int c = SavedState::GetInt(match_keys::kIDMainPlayer);
+    SpawnFighters(c, OpponentCharacterId(c));
+  }
+  LinkCamera();
+  LinkFollowers();
+}
+
+void GameManager::SpawnFighters(int idPlayer1, int idPlayer2) {
+  if (Player* user = SpawnFighter(idPlayer1, positionPlayer1)) {
     player1 = user;
     user->isMainPlayer = true;
     user->isAI = false;
     user->id = 0;
   }
-  if (Player* opponent = SpawnFighter(OpponentCharacterId(c), positionPlayer2)) {
+  if (Player* opponent = SpawnFighter(idPlayer2, positionPlayer2)) {
     player2 = opponent;
     opponent->isMainPlayer = false;
     opponent->isAI = true;
     opponent->id = 1;
   }
-  LinkCamera();
-  LinkFollowers();
+}
+
+// Set before the bots start, which is when a bot decides whether it stays and how hard it plays.
+void GameManager::HandOverToBots(const Exhibition& bout) {
+  for (const engine::Ref<Player>& fighter : {player1, player2}) {
+    if (!fighter) continue;
+    fighter->isAI = true;
+    if (auto* bot = fighter->GetComponent<AI>()) {
+      bot->isAutopilot = true;
+      bot->level = bout.level;
+    }
+  }
+}
+
+int GameManager::Score(int player) const {
+  if (isExhibition) {
+    const Exhibition* bout = exhibition();
+    return bout && (player == 1 || player == 2) ? bout->score[static_cast<size_t>(player - 1)] : 0;
+  }
+  return SavedState::GetInt(player == 1 ? match_keys::kScorePlayer1 : match_keys::kScorePlayer2);
+}
+
+void GameManager::AddScore(int player) {
+  if (player != 1 && player != 2) return;
+  if (isExhibition) {
+    // Never the saved score: the attract mode leaves the user's next fight as it found it.
+    if (Exhibition* bout = exhibition()) ++bout->score[static_cast<size_t>(player - 1)];
+    return;
+  }
+  const char* key = player == 1 ? match_keys::kScorePlayer1 : match_keys::kScorePlayer2;
+  SavedState::SetInt(key, SavedState::GetInt(key) + 1);
+}
+
+Exhibition* GameManager::exhibition() const { return isExhibition ? Exhibition::Instance : nullptr; }
+
+OfflineMode GameManager::Mode() const {
+  return isExhibition ? OfflineMode::Exhibition : CurrentOfflineMode();
+}
+
+OfflineMode MatchMode() {
+  return GameManager::Instance ? GameManager::Instance->Mode() : CurrentOfflineMode();
 }
 
 Player* GameManager::SpawnFighter(int idCharacter, const engine::Ref<engine::Transform>& marker) {
@@ -104,6 +159,7 @@ int GameManager::OpponentCharacterId(int c) const {
       return db->ReturnIDEnemyChallenge(c, SavedState::GetInt(match_keys::kCurrentIDChallenge));
     case OfflineMode::Training:
     case OfflineMode::Other:
+    case OfflineMode::Exhibition:
       break;
   }
   return -1;

@@ -17,7 +17,8 @@ inline constexpr const char* kScorePlayer2 = "ScorePlayer2";
 }  // namespace match_keys
 
 // "TypeOffline", tested in the order Campaign, Tournament, Challenge, Training; Other for anything else.
-enum class OfflineMode { Campaign, Tournament, Challenge, Training, Other };
+// Exhibition is the attract mode's bout, which the menu never hands over.
+enum class OfflineMode { Campaign, Tournament, Challenge, Training, Other, Exhibition };
 
 OfflineMode OfflineModeFromName(const std::string& name);
 // The mode the menu handed over.

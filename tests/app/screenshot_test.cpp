@@ -258,16 +258,28 @@ TEST_F(ScreenshotTest, FightShowsBothFightersAndBothHpBars) {
   ExpectFight(Shoot(QUILLFEN_EXE, "--fight", 150));
 }
 
-TEST_F(ScreenshotTest, ShowcaseShowsTwoSparringFighters) {
+TEST_F(ScreenshotTest, ShowcaseShowsTwoFightersAndNoControls) {
   const Shot run = Shoot(QUILLFEN_EXE, "--showcase --seed 3", 120);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(run.picture.width, 1280) << run.problem;
-  ExpectNotBlank(run.picture, 100);  // no HUD in the attract mode: the arena and two small fighters
+  ExpectNotBlank(run.picture, 100);  // the arena, two small fighters and the count-in
   std::vector<Record> models;
-  for (const Record& r : run.layout)
+  for (const Record& r : run.layout) {
     if (r.kind == "model") models.push_back(r);
-  ASSERT_EQ(models.size(), 2u) << "two sparring fighters\n" << run.output;
+    // The attract mode's canvas shows its banners and nothing to press.
+    if (r.kind == "image" || r.kind == "text") {
+      const bool banner =
+          r.path.starts_with("MainCanvas/RoundBanner") || r.path.starts_with("MainCanvas/StatusNetwork") ||
+          r.path.starts_with("MainCanvas/EndGameBanner") || r.path == "MainCanvas/BgTranstation";
+      EXPECT_TRUE(banner) << r.path << " shows in the attract mode";
+    }
+  }
+  ASSERT_EQ(models.size(), 2u) << "two fighters\n" << run.output;
   for (const Record& m : models) ExpectModelDrawn(run.picture, m);
+  // Side by side, one in each half.
+  const bool firstIsLeft = models[0].x < models[1].x;
+  EXPECT_LT((firstIsLeft ? models[0] : models[1]).x, 640.0f);
+  EXPECT_GT((firstIsLeft ? models[1] : models[0]).x, 640.0f);
 }
 
 // Brightness along row `y`, one sample every 8 pixels.
