@@ -60,6 +60,40 @@ GameObject* BuildModel(Transform* root, const FighterLook& look, int id) {
   return BuildFighterBody(model->transform(), look, id);
 }
 
+// The ultimate's beam, drawn straight along its forward from where it starts: a white-hot core inside a
+// wider glow of the fighter's accent. Its controller sizes both layers and cuts them where the beam stops;
+// the overall size lets a full-grown beam reach across the usual fighting distances.
+constexpr float kBeamWidth = 1.75f;
+constexpr float kBeamOverallSize = 1.0f;
+constexpr float kBeamGlowWidth = 3.0f;  // times the core's
+
+void BuildBeam(Transform* bodyBox, Vector3 at, engine::Color accent, const EffectTemplates& effects) {
+  GameObject* laser = Node("LaserRight", bodyBox, at);
+  Transform* scaler = Node("Scale", laser->transform())->transform();
+  // Standing still in the beam's own space, every particle draws the whole beam as it is this frame.
+  const ParticleLook ray{.size = kBeamWidth, .speed = 0.0f, .lifetime = 0.1f, .rate = 60.0f, .loop = true,
+                         .mode = engine::ParticleRenderMode::Stretch, .shape = engine::ParticleShape::Cone,
+                         .shapeAngle = 0.0f, .space = engine::ParticleSimulationSpace::Local};
+  ParticleLook core = ray;
+  core.color = engine::Color::Lerp(accent, engine::Color::white(), 0.75f);
+  core.color.a = 0.5f;
+  ParticleLook glow = ray;
+  glow.color = accent;
+  glow.color.a = 0.25f;
+  engine::ParticleSystem* coreLayer = AddParticles(Node("Core", scaler), core);
+  engine::ParticleSystem* glowLayer =
+      AddParticles(Node("Glow", scaler, {}, {}, {kBeamGlowWidth, kBeamGlowWidth, 1.0f}), glow);
+  laser->SetActive(false);
+
+  auto* beam = laser->AddComponent<game::LaserController>();
+  beam->width = kBeamWidth;
+  beam->OvarAll_Size = kBeamOverallSize;
+  beam->laser_add = coreLayer;
+  beam->laser_alpha = glowLayer;
+  beam->trf_scaleController = scaler;
+  beam->hit_effect = effects.beamHit;
+}
+
 struct BodyBoxParts {
   GameObject* spawnLocator;
   GameObject* spawnLocatorMuzzleFlare;
@@ -87,14 +121,7 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look, const Effect
           .mode = engine::ParticleRenderMode::Stretch});
   Effect("EnergyEffectRight", t, {},
          {.color = accent, .size = 1.6f, .speed = 3.0f, .lifetime = 0.6f, .rate = 50.0f, .loop = true});
-  GameObject* laser = Effect("LaserRight", t, {0, 0.15f * h, 1.5f},
-                             {.color = accent, .size = 2.0f, .speed = 40.0f, .lifetime = 0.4f, .rate = 90.0f,
-                              .loop = true, .mode = engine::ParticleRenderMode::Stretch, .lengthScale = 6.0f});
-  // The beam's layer is drawn as wide as the effect, so the controller keeps that width.
-  auto* beam = laser->AddComponent<game::LaserController>();
-  beam->width = 2.0f;
-  beam->laser_add = laser->GetComponent<engine::ParticleSystem>();
-  beam->hit_effect = effects.beamHit;
+  BuildBeam(t, {0, 0.15f * h, 1.5f}, accent, effects);
   Effect("DustRight", t, {0, -centre, 0},
          {.color = engine::Color::FromBytes(200, 185, 150), .size = 2.5f, .speed = 6.0f, .lifetime = 0.5f,
           .rate = 100.0f, .duration = 0.5f});

@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderable.h"
 #include "engine/store/saved_state.h"
 #include "game/bot/ai.h"
@@ -214,6 +215,15 @@ TEST_F(ContentTest, TheRangedMovesCarryTheirEffects) {
                            ->GetComponent<game::LaserController>();
     ASSERT_NE(beam, nullptr);
     EXPECT_EQ(beam->hit_effect.get(), t.effects.beamHit.get());
+    // Both layers draw, each as a ray straight along the beam that stays with it.
+    ASSERT_TRUE(beam->laser_add && beam->laser_alpha);
+    EXPECT_NE(beam->laser_add.get(), beam->laser_alpha.get());
+    for (const engine::ParticleSystem* layer : {beam->laser_add.get(), beam->laser_alpha.get()}) {
+      EXPECT_EQ(layer->renderMode, engine::ParticleRenderMode::Stretch);
+      EXPECT_EQ(layer->shape, engine::ParticleShape::Cone);
+      EXPECT_EQ(layer->shapeAngle, 0.0f);
+      EXPECT_EQ(layer->simulationSpace, engine::ParticleSimulationSpace::Local);
+    }
   }
   for (const auto& bomb : t.effects.bombs) {
     const auto* behaviour = bomb.bombPrefab->GetComponent<game::ECExplodingProjectile>();
