@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -201,6 +202,42 @@ TEST_F(ContentTest, EachCharacterThrowsAPairOfItsOwn) {
   for (const auto& bomb : t.effects.bombs) colours.push_back(CoreColour(*bomb.bombPrefab));
   for (size_t i = 0; i < colours.size(); ++i)
     for (size_t j = i + 1; j < colours.size(); ++j) EXPECT_NE(colours[i], colours[j]) << i << " and " << j;
+}
+
+struct ProjectileLook {
+  engine::PrimitiveType shape;
+  engine::Color colour;
+};
+
+ProjectileLook LookOf(const engine::GameObject& projectile) {
+  const engine::Transform* core = projectile.transform()->Find("Core");
+  const auto* drawn = core ? core->gameObject()->GetComponent<engine::Renderable>() : nullptr;
+  return {drawn ? drawn->shape : engine::PrimitiveType::Sphere, CoreColour(projectile)};
+}
+
+float ColourDistance(engine::Color a, engine::Color b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+// Each character's signature projectile is its own to look at: a colour clearly apart from every other
+// one's, and a shape apart from those whose colour comes nearest.
+TEST_F(ContentTest, NoTwoCharactersShareASkillProjectileLook) {
+  const content::FightTemplates& t = content::GetFightTemplates();
+  std::vector<std::pair<std::string, ProjectileLook>> looks;
+  for (const auto& fighter : t.fighters) {
+    const size_t id = static_cast<size_t>(fighter->GetComponent<Player>()->idSkill);
+    ASSERT_LT(id, t.effects.skills.size()) << fighter->name;
+    looks.push_back({fighter->name, LookOf(*t.effects.skills[id])});
+  }
+  for (size_t i = 0; i < looks.size(); ++i)
+    for (size_t j = i + 1; j < looks.size(); ++j) {
+      SCOPED_TRACE(looks[i].first + " and " + looks[j].first);
+      const float apart = ColourDistance(looks[i].second.colour, looks[j].second.colour);
+      EXPECT_GT(apart, 0.25f) << "colours hard to tell apart";
+      if (apart < 0.4f) {
+        EXPECT_NE(looks[i].second.shape, looks[j].second.shape) << "near colours, same shape";
+      }
+    }
 }
 
 // The beam's spark, the bombs' impact and the skill projectiles' explosion are the match's own effects.
