@@ -63,8 +63,8 @@ GameObject* BuildModel(Transform* root, const FighterLook& look, int id) {
 // The ultimate's beam, drawn straight along its forward from where it starts: a white-hot core inside a
 // wider glow of the fighter's accent. Its controller sizes both layers and cuts them where the beam stops;
 // the overall size lets a full-grown beam reach across the usual fighting distances.
-constexpr float kBeamWidth = 1.75f;
-constexpr float kBeamOverallSize = 1.0f;
+constexpr float kBeamWidth = 0.7f;
+constexpr float kBeamOverallSize = 2.5f;
 constexpr float kBeamGlowWidth = 3.0f;  // times the core's
 
 void BuildBeam(Transform* bodyBox, Vector3 at, engine::Color accent, const EffectTemplates& effects) {

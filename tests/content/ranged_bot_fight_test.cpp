@@ -118,7 +118,7 @@ TEST_F(ContentTest, BotsKeepFightingThroughTheirRangedMoves) {
 }
 
 // What a ranged move leaves in the arena, by name: the fighter's bomb kind, its skill projectile, the
-// beam's spark (the training dummy stands beyond the beam's reach, so the spark shows at its end).
+// beam's spark (where it touches the training dummy).
 std::string BombOf(const Player& p, const GameManager&) {
   return p.bombList.at(static_cast<size_t>(p.bombType)).name;
 }
