@@ -10,6 +10,7 @@
 #include "content/fighter_palette.h"
 #include "content/scene_parts.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_preset.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -51,13 +52,15 @@ GameObject* Effect(const char* name, Transform* parent, Vector3 position, const 
 }
 
 // "Model" → "Character" → body: the holder turns, the model animates, the body is drawn.
-GameObject* BuildModel(Transform* root, const FighterLook& look, int id) {
+GameObject* BuildModel(Transform* root, const FighterProfile& profile, int id) {
   GameObject* holder = Node("Model", root, {}, {0, kModelHolderYaw, 0});
   GameObject* model = Node("Character", holder->transform());
   // Scenes are registered only once the controller parsed, so a failure here is our own bug.
   model->AddComponent<engine::Animator>(LoadFighterController().value.value());
+  // The shared controller plays the combo fire clip for the characters that throw three bombs.
+  model->AddComponent<engine::AnimatorPreset>()->ints = {{"FireShots", profile.fireShots}};
   model->AddComponent<game::Character>();  // relays the clips' events to the fighter
-  return BuildFighterBody(model->transform(), look, id);
+  return BuildFighterBody(model->transform(), profile.look, id);
 }
 
 // The ultimate's beam, drawn straight along its forward from where it starts: a white-hot core inside a
@@ -172,7 +175,7 @@ GameObject* BuildFighterTemplate(int id, const EffectTemplates& effects) {
   // this one is pushed back from it.
   AddBox(root, false, {0, 0.55f * look.height, 0}, {2.0f, 0.8f * look.height, 2.0f});
 
-  GameObject* skin = BuildModel(t, look, id);
+  GameObject* skin = BuildModel(t, profile, id);
   BodyBoxParts parts = BuildBodyBox(t, look, effects);
   BuildAnchors(t, look);
 

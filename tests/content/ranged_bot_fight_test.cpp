@@ -42,7 +42,9 @@ constexpr int kLongestMove = 60 * 8;
 // Once a move is over, the fighter is back in Idle within a hit reaction or two.
 constexpr int kLongestReturn = 60 * 2;
 
-bool Firing(const Player& p) { return p.animator && p.animator->IsInState(0, "Fire"); }
+bool Firing(const Player& p) {
+  return p.animator && (p.animator->IsInState(0, "Fire") || p.animator->IsInState(0, "ComboFire"));
+}
 bool InRangedMove(const Player& p) { return p.isUltimating || p.isSkilling || Firing(p); }
 
 struct Watch {
