@@ -208,6 +208,27 @@ TEST_F(ProjectileTest, AThrowerHoldsItsProjectileUntilThrownThenItFliesOffForwar
   EXPECT_LT(v.y, 0.0f) << "falling";
 }
 
+// Whichever side throws it, a missile homes on the other fighter's body, never on its thrower.
+TEST_F(ProjectileTest, AFightersMissileHomesOnTheOpponent) {
+  bombTemplate->Missile = true;
+  bombTemplate->projectileSpeed = 40.0f;
+  for (Player* thrower : {&user(), &opponent()}) {
+    Player* target = thrower == &user() ? &opponent() : &user();
+    SCOPED_TRACE(thrower->name());
+    thrower->Fire();
+    const auto bombs = engine::FindObjectsOfType<game::ECExplodingProjectile>();
+    ASSERT_EQ(bombs.size(), 1u);
+    engine::Ref<game::ECExplodingProjectile> bomb = bombs[0];
+    EXPECT_EQ(bomb->missileTarget.get(), target->bodyBox->transform());
+    Frames(3);
+    ASSERT_TRUE(bomb);
+    const Vector3 toTarget = target->bodyBox->transform()->position() - bomb->transform()->position();
+    EXPECT_GT(Vector3::Dot(bomb->transform()->forward(), toTarget.normalized()), 0.99f) << "turned to it";
+    engine::Destroy(bomb->gameObject());
+    Frames(1);
+  }
+}
+
 // The throw comes from a clip: from the animator on the thrower's own object, or on a model above it.
 TEST_F(ProjectileTest, AClipsEventThrowsTheHeldProjectile) {
   const std::string json = R"({"parameters": [], "defaultState": "Throw", "states": [
