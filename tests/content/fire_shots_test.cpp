@@ -5,10 +5,8 @@
 #include <set>
 
 #include "content/fighter_palette.h"
-#include "content/scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/store/saved_state.h"
 #include "game/fighter/exploding_projectile.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
@@ -24,14 +22,8 @@ class FireShotsTest : public ContentTest, public ::testing::WithParamInterface<i
 
 TEST_P(FireShotsTest, AFirePressThrowsTheCharactersBombs) {
   const int id = GetParam();
-  engine::SavedState::SetString("ModeGame", "Offline");
-  engine::SavedState::SetString("TypeOffline", "Training");
-  engine::SavedState::SetInt("IDMainPlayer", id);
-  engine.LoadSceneNow(content::kGameplayOffline);
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = PlayOfflineFight("Training", id);
   ASSERT_NE(gm, nullptr);
-  for (int i = 0; i < 60 * 10 && gm->statusGame != game::StatusGame::Playing; ++i) engine.RunFrames(1);
-  ASSERT_EQ(gm->statusGame, game::StatusGame::Playing);
   Player& p = *gm->player1;
   ASSERT_EQ(p.gameObject()->name, content::FighterName(id));
   p.UpdateEnergy(p.maxEnergy);

@@ -147,14 +147,8 @@ class RangedMoveFlowTest : public ContentTest, public ::testing::WithParamInterf
 // The real controller and templates: a paid ranged move plays its clip, launches what it throws, and
 // the fighter is back in Idle, free, with the opponent unfrozen and the cinematic over.
 TEST_P(RangedMoveFlowTest, APressedMoveHandsTheFighterBack) {
-  SavedState::SetString("ModeGame", "Offline");
-  SavedState::SetString("TypeOffline", "Training");
-  SavedState::SetInt("IDMainPlayer", 4);
-  engine.LoadSceneNow(content::kGameplayOffline);
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = PlayOfflineFight("Training", 4);
   ASSERT_NE(gm, nullptr);
-  for (int i = 0; i < 60 * 10 && gm->statusGame != game::StatusGame::Playing; ++i) engine.RunFrames(1);
-  ASSERT_EQ(gm->statusGame, game::StatusGame::Playing);
   Player& p = *gm->player1;
   if (auto* bot = gm->player2->GetComponent<game::AI>()) bot->SetEnabled(false);
   p.UpdateEnergy(p.maxEnergy = 200);

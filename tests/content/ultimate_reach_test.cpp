@@ -2,10 +2,8 @@
 // where a round starts them (40 apart) and from farther back, well inside the wide framing.
 #include <gtest/gtest.h>
 
-#include "content/scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/store/saved_state.h"
 #include "game/bot/ai.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
@@ -20,13 +18,8 @@ using game::Player;
 class UltimateReachTest : public ContentTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(UltimateReachTest, TheBeamHitsTheOpponentFromThisFarAway) {
-  engine::SavedState::SetString("ModeGame", "Offline");
-  engine::SavedState::SetString("TypeOffline", "Campaign");
-  engine.LoadSceneNow(content::kGameplayOffline);
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = PlayOfflineFight("Campaign");
   ASSERT_NE(gm, nullptr);
-  for (int i = 0; i < 60 * 10 && gm->statusGame != game::StatusGame::Playing; ++i) engine.RunFrames(1);
-  ASSERT_EQ(gm->statusGame, game::StatusGame::Playing);
   Player& caster = *gm->player1;
   Player& target = *gm->player2;
   if (auto* bot = target.GetComponent<game::AI>()) bot->SetEnabled(false);
