@@ -56,6 +56,7 @@ void ApplySavedQuality() {
 
 client::ClientOptions WindowOptions(const app::CommandLine& cl, const std::string& firstScene) {
   client::ClientOptions options;
+  options.firstScene = firstScene;
   options.width = cl.windowWidth;
   options.height = cl.windowHeight;
   options.fullscreen = cl.fullscreen;
@@ -94,7 +95,6 @@ int RunGame(const app::CommandLine& cl, bool windowed) {
     if (windowed) {
       ApplySavedQuality();
       const std::string first = cl.showcase ? content::kShowcase : content::kGameplayOffline;
-      engine.LoadSceneNow(first);
       code = client::RunClient(engine, WindowOptions(cl, first));
     } else {
       engine.LoadSceneNow(content::kGameplayOffline);

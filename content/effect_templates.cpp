@@ -42,16 +42,44 @@ GameObject* Burst(const char* name, const ParticleLook& look, BurstSound sound =
   return go;
 }
 
-// A flying orb: tagged "FX" as the projectile rules expect, moved by its own body in the fight plane.
-GameObject* Orb(const std::string& name, Color color, float radius) {
+// What a projectile's core looks like from the fight camera, which sees the y–z plane; the long ones
+// lie along the flight (local z).
+enum class CoreShape { Orb, Lance, Gem, Bolt, Block };
+
+struct CoreLook {
+  engine::PrimitiveType primitive;
+  engine::Vector3 size, eulerDegrees;
+};
+
+CoreLook LookOf(CoreShape shape, float radius) {
+  const engine::Vector3 one = engine::Vector3::one();
+  switch (shape) {
+    case CoreShape::Lance:  // a pill
+      return {engine::PrimitiveType::Capsule, {1.1f * radius, 1.6f * radius, 1.1f * radius}, {90, 0, 0}};
+    case CoreShape::Gem:  // a diamond
+      return {engine::PrimitiveType::Cube, one * (1.5f * radius), {45, 0, 0}};
+    case CoreShape::Bolt:  // a short round-faced slug
+      return {engine::PrimitiveType::Cylinder, {1.6f * radius, 0.9f * radius, 1.6f * radius}, {90, 0, 0}};
+    case CoreShape::Block:
+      return {engine::PrimitiveType::Cube, one * (1.6f * radius), {}};
+    case CoreShape::Orb:
+      break;
+  }
+  return {engine::PrimitiveType::Sphere, one * (2.0f * radius), {}};
+}
+
+// A flying projectile: tagged "FX" as the projectile rules expect, moved by its own body in the fight
+// plane; it collides as a ball of `radius` whatever its core's shape.
+GameObject* Orb(const std::string& name, Color color, float radius, CoreShape shape = CoreShape::Orb) {
   GameObject* go = engine::CreatePrefab(name);
   go->tag = "FX";
   auto* body = go->AddComponent<engine::Rigidbody>();
   body->useGravity = false;
   body->constraints = engine::RigidbodyConstraints::FreezePositionX;
   go->AddComponent<engine::SphereCollider>()->radius = radius;
-  Shape("Core", go->transform(), engine::PrimitiveType::Sphere, SolidMaterial(name + "_Core", color), {},
-        engine::Vector3::one() * (radius * 2.0f));
+  const CoreLook core = LookOf(shape, radius);
+  Shape("Core", go->transform(), core.primitive, SolidMaterial(name + "_Core", color), {}, core.size,
+        core.eulerDegrees);
   AddParticles(Node("Trail", go->transform()),
                {.color = color, .size = radius, .speed = 0.5f, .lifetime = 0.3f, .rate = 60.0f, .loop = true,
                 .mode = engine::ParticleRenderMode::Stretch});
@@ -62,15 +90,22 @@ struct SkillKind {
   const char* name;
   Color color;
   float radius;
+  CoreShape shape;
 };
-// One per idSkill in the character table.
-const std::array<SkillKind, 6> kSkills = {{
-    {"SkillFlameOrb", Color::FromBytes(255, 110, 30), 1.6f},
-    {"SkillTideOrb", Color::FromBytes(60, 150, 255), 1.5f},
-    {"SkillThornOrb", Color::FromBytes(120, 230, 70), 1.4f},
-    {"SkillVoidOrb", Color::FromBytes(170, 70, 240), 1.8f},
-    {"SkillSunOrb", Color::FromBytes(255, 220, 60), 1.7f},
-    {"SkillSteelOrb", Color::FromBytes(200, 210, 225), 1.5f},
+// One per character, by idSkill: no two share a colour, and those of nearby colours differ in shape.
+const std::array<SkillKind, 12> kSkills = {{
+    {"SkillFlameOrb", Color::FromBytes(255, 90, 30), 1.6f, CoreShape::Orb},
+    {"SkillTideLance", Color::FromBytes(40, 140, 255), 1.3f, CoreShape::Lance},
+    {"SkillThornGem", Color::FromBytes(110, 220, 60), 1.4f, CoreShape::Gem},
+    {"SkillVoidOrb", Color::FromBytes(160, 60, 240), 1.8f, CoreShape::Orb},
+    {"SkillSunBolt", Color::FromBytes(255, 215, 40), 1.5f, CoreShape::Bolt},
+    {"SkillSteelBolt", Color::FromBytes(200, 210, 230), 1.3f, CoreShape::Bolt},
+    {"SkillCoralOrb", Color::FromBytes(255, 110, 170), 1.4f, CoreShape::Orb},
+    {"SkillBloodLance", Color::FromBytes(200, 20, 40), 1.4f, CoreShape::Lance},
+    {"SkillFrostGem", Color::FromBytes(150, 245, 255), 1.5f, CoreShape::Gem},
+    {"SkillJadeBolt", Color::FromBytes(20, 170, 120), 1.6f, CoreShape::Bolt},
+    {"SkillStormGem", Color::FromBytes(70, 70, 255), 1.9f, CoreShape::Gem},
+    {"SkillStoneBlock", Color::FromBytes(120, 110, 100), 1.7f, CoreShape::Block},
 }};
 
 struct BombKind {
@@ -111,7 +146,7 @@ EffectTemplates BuildEffectTemplates() {
   t.beamHit = Burst("BeamHit", {.color = Color::FromBytes(255, 250, 220), .size = 1.8f, .speed = 5.0f,
                                 .lifetime = 0.15f, .rate = 60.0f, .duration = 0.1f});
   for (const SkillKind& s : kSkills) {
-    GameObject* skill = Orb(s.name, s.color, s.radius);
+    GameObject* skill = Orb(s.name, s.color, s.radius, s.shape);
     skill->AddComponent<game::ProjectileMover>()->flash = t.flash;
     t.skills.push_back(skill);
   }

@@ -28,6 +28,7 @@ struct FighterProfile {
   FighterLook look;
   int idSkill = 0;   // entry of the fight's skill list
   int bombType = 0;  // fire projectile kind, index into the shared bomb list
+  int fireShots = 1;  // bombs one fire throws: 1, or 3 for a combo fire
 };
 
 // By character id 0..11.

@@ -11,6 +11,7 @@
 #include "content/fighter_palette.h"
 #include "content/scene_parts.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_preset.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -55,13 +56,49 @@ GameObject* Effect(const char* name, Transform* parent, Vector3 position, const 
 }
 
 // "Model" → "Character" → body: the holder turns, the model animates, the body is drawn.
-GameObject* BuildModel(Transform* root, const FighterLook& look, int id) {
+GameObject* BuildModel(Transform* root, const FighterProfile& profile, int id) {
   GameObject* holder = Node("Model", root, {}, {0, kModelHolderYaw, 0});
   GameObject* model = Node("Character", holder->transform());
   // Scenes are registered only once the controller parsed, so a failure here is our own bug.
   model->AddComponent<engine::Animator>(LoadFighterController().value.value());
+  // The shared controller plays the combo fire clip for the characters that throw three bombs.
+  model->AddComponent<engine::AnimatorPreset>()->ints = {{"FireShots", profile.fireShots}};
   model->AddComponent<game::Character>();  // relays the clips' events to the fighter
-  return BuildFighterBody(model->transform(), look, id);
+  return BuildFighterBody(model->transform(), profile.look, id);
+}
+
+// The ultimate's beam, drawn straight along its forward from where it starts: a white-hot core inside a
+// wider glow of the fighter's accent. Its controller sizes both layers and cuts them where the beam stops;
+// the overall size lets a full-grown beam reach across the usual fighting distances.
+constexpr float kBeamWidth = 0.7f;
+constexpr float kBeamOverallSize = 2.5f;
+constexpr float kBeamGlowWidth = 3.0f;  // times the core's
+
+void BuildBeam(Transform* bodyBox, Vector3 at, engine::Color accent, const EffectTemplates& effects) {
+  GameObject* laser = Node("LaserRight", bodyBox, at);
+  Transform* scaler = Node("Scale", laser->transform())->transform();
+  // Standing still in the beam's own space, every particle draws the whole beam as it is this frame.
+  const ParticleLook ray{.size = kBeamWidth, .speed = 0.0f, .lifetime = 0.1f, .rate = 60.0f, .loop = true,
+                         .mode = engine::ParticleRenderMode::Stretch, .shape = engine::ParticleShape::Cone,
+                         .shapeAngle = 0.0f, .space = engine::ParticleSimulationSpace::Local};
+  ParticleLook core = ray;
+  core.color = engine::Color::Lerp(accent, engine::Color::white(), 0.75f);
+  core.color.a = 0.5f;
+  ParticleLook glow = ray;
+  glow.color = accent;
+  glow.color.a = 0.25f;
+  engine::ParticleSystem* coreLayer = AddParticles(Node("Core", scaler), core);
+  engine::ParticleSystem* glowLayer =
+      AddParticles(Node("Glow", scaler, {}, {}, {kBeamGlowWidth, kBeamGlowWidth, 1.0f}), glow);
+  laser->SetActive(false);
+
+  auto* beam = laser->AddComponent<game::LaserController>();
+  beam->width = kBeamWidth;
+  beam->OvarAll_Size = kBeamOverallSize;
+  beam->laser_add = coreLayer;
+  beam->laser_alpha = glowLayer;
+  beam->trf_scaleController = scaler;
+  beam->hit_effect = effects.beamHit;
 }
 
 struct BodyBoxParts {
@@ -94,14 +131,7 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look, const Effect
       std::make_shared<engine::AudioClip>(engine::AudioClip{"whoosh", 0.4f});
   Effect("EnergyEffectRight", t, {},
          {.color = accent, .size = 1.6f, .speed = 3.0f, .lifetime = 0.6f, .rate = 50.0f, .loop = true});
-  GameObject* laser = Effect("LaserRight", t, {0, 0.15f * h, 1.5f},
-                             {.color = accent, .size = 2.0f, .speed = 40.0f, .lifetime = 0.4f, .rate = 90.0f,
-                              .loop = true, .mode = engine::ParticleRenderMode::Stretch, .lengthScale = 6.0f});
-  // The beam's layer is drawn as wide as the effect, so the controller keeps that width.
-  auto* beam = laser->AddComponent<game::LaserController>();
-  beam->width = 2.0f;
-  beam->laser_add = laser->GetComponent<engine::ParticleSystem>();
-  beam->hit_effect = effects.beamHit;
+  BuildBeam(t, {0, 0.15f * h, 1.5f}, accent, effects);
   Effect("DustRight", t, {0, -centre, 0},
          {.color = engine::Color::FromBytes(200, 185, 150), .size = 2.5f, .speed = 6.0f, .lifetime = 0.5f,
           .rate = 100.0f, .duration = 0.5f});
@@ -167,7 +197,7 @@ GameObject* BuildFighterTemplate(int id, const EffectTemplates& effects) {
   // this one is pushed back from it.
   AddBox(root, false, {0, 0.55f * look.height, 0}, {2.0f, 0.8f * look.height, 2.0f});
 
-  GameObject* skin = BuildModel(t, look, id);
+  GameObject* skin = BuildModel(t, profile, id);
   BodyBoxParts parts = BuildBodyBox(t, look, effects);
   BuildAnchors(t, look);
 

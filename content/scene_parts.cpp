@@ -52,6 +52,9 @@ engine::ParticleSystem* AddParticles(engine::GameObject* go, const ParticleLook&
   p->loop = look.loop;
   p->renderMode = look.mode;
   p->lengthScale = look.lengthScale;
+  p->shape = look.shape;
+  p->shapeAngle = look.shapeAngle;
+  p->simulationSpace = look.space;
   return p;
 }
 

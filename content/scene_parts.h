@@ -43,6 +43,9 @@ struct ParticleLook {
   bool loop = false;
   engine::ParticleRenderMode mode = engine::ParticleRenderMode::Billboard;
   float lengthScale = 2.0f;
+  engine::ParticleShape shape = engine::ParticleShape::Sphere;
+  float shapeAngle = 25.0f;
+  engine::ParticleSimulationSpace space = engine::ParticleSimulationSpace::World;
 };
 engine::ParticleSystem* AddParticles(engine::GameObject* go, const ParticleLook& look);
 

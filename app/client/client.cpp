@@ -72,6 +72,7 @@ class Loop {
     if (!renderer_.Init(window_.drawableWidth(), window_.drawableHeight())) return 1;
     if (!screenshot) audio_.Open();  // screenshots are silent: test machines have no sound card
     Geometry();
+    if (!options_.firstScene.empty()) engine_.LoadSceneNow(options_.firstScene);
     SDL_StopTextInput();
     pacing_ = !window_.vsync();
 

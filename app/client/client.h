@@ -1,6 +1,6 @@
 // The desktop client: an SDL2 window with an OpenGL 3.3 core renderer (using only what OpenGL ES 3.0
-// also has), SDL2 input and audio. It drives an engine whose scenes are registered and whose first
-// scene is loaded, on the real clock, until the window closes or the game quits.
+// also has), SDL2 input and audio. It drives an engine whose scenes are registered, on the real clock,
+// until the window closes or the game quits.
 #pragma once
 
 #include <functional>
@@ -19,6 +19,9 @@ struct ClientOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // Loaded once the window is open, so the scene wakes knowing the screen's real size (the fight camera
+  // picks its zoom from the screen's shape as it wakes). Empty: the engine's scene is already loaded.
+  std::string firstScene;
   // With a path: render exact 1/60 s frames off the real clock, write frame `screenshotFrame` as a PNG to
   // this path, and exit.
   std::string screenshotPath;

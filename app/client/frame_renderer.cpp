@@ -110,9 +110,7 @@ void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color
   const std::vector<DrawItem> items = scene.Collect(world);
 
   field_.Update(world.FindObjectsOfType<engine::ParticleSystem>(), engine::Time::deltaTime(),
-                [&](const engine::ParticleSystem& ps) {
-                  return scene.WorldMatrix(*ps.transform()).TransformPoint({});
-                });
+                [&](const engine::ParticleSystem& ps) { return scene.WorldMatrix(*ps.transform()); });
 
   const std::vector<engine::PostProfile*> volumes = world.FindObjectsOfType<engine::PostProfile>(true);
   const engine::PostProfile* profile = volumes.empty() ? nullptr : ActiveProfile(world);

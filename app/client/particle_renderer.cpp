@@ -1,15 +1,15 @@
 #include "app/client/particle_renderer.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-#include "app/client/color_space.h"
 #include "app/client/shaders.h"
 
 namespace client {
 
-using engine::Vector3;
+namespace {
+constexpr size_t kMaxQuads = ParticleField::kMaxParticles * kMaxQuadsPerParticle;
+}  // namespace
 
 ParticleRenderer::~ParticleRenderer() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -24,53 +24,32 @@ bool ParticleRenderer::Init() {
   glGenBuffers(1, &ibo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ParticleField::kMaxParticles * 4 * sizeof(Vertex)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(ParticleVertex)),
                nullptr, GL_STREAM_DRAW);
   // Quads share one index list; 32-bit indices as the field may hold more than 16 bits of corners.
   std::vector<uint32_t> indices;
-  indices.reserve(ParticleField::kMaxParticles * 6);
-  for (uint32_t q = 0; q < ParticleField::kMaxParticles; ++q)
+  indices.reserve(kMaxQuads * 6);
+  for (uint32_t q = 0; q < kMaxQuads; ++q)
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                indices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                        reinterpret_cast<const void*>(offsetof(ParticleVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, cx)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                        reinterpret_cast<const void*>(offsetof(ParticleVertex, cx)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                        reinterpret_cast<const void*>(offsetof(ParticleVertex, r)));
   glBindVertexArray(0);
   return true;
 }
 
 void ParticleRenderer::Draw(const ParticleField& field, const CameraView& view) {
   vertices_.clear();
-  field.ForEach([&](const Particle& p) {
-    const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-    const float fade = 1.0f - t * t;
-    const float size = p.size * (1.0f - 0.3f * t);
-    Vector3 along = view.up * (0.5f * size);
-    Vector3 across = view.right * (0.5f * size);
-    if (p.stretch) {
-      const Vector3 v = p.velocity - view.forward * Vector3::Dot(p.velocity, view.forward);
-      if (v.sqrMagnitude() > 1e-6f) {
-        const Vector3 axis = v.normalized();
-        along = axis * (0.5f * size * p.lengthScale);
-        across = Vector3::Cross(axis, view.forward).normalized() * (0.25f * size);
-      }
-    }
-    // A little over one so bright effects reach the bloom.
-    const Vector3 c = LinearRgb(p.color) * (1.6f * fade);
-    const float a = p.color.a;
-    for (const auto& [sx, sy] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
-      const Vector3 at = p.position + across * sx + along * sy;
-      vertices_.push_back({at.x, at.y, at.z, sx, sy, c.x, c.y, c.z, a});
-    }
-  });
+  field.ForEach([&](const Particle& p) { AppendParticleQuads(p, view, vertices_); });
   if (vertices_.empty()) return;
 
   program_.Use();
@@ -78,9 +57,9 @@ void ParticleRenderer::Draw(const ParticleField& field, const CameraView& view) 
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // Orphan last frame's storage rather than wait for the GPU to finish reading it.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ParticleField::kMaxParticles * 4 * sizeof(Vertex)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(ParticleVertex)),
                nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(ParticleVertex)),
                   vertices_.data());
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

@@ -1,5 +1,5 @@
-// Draws the particle field as additive quads facing the camera (stretched ones along their screen
-// velocity), over the opaque scene and tested against its depth without writing it. Particles fade out
+// Draws the particle field as additive quads facing the camera (stretched ones as capsules along their
+// heading, particle_quads.h), over the opaque scene and tested against its depth without writing it. Particles fade out
 // and shrink a little over their lifetime.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include "app/client/gl_program.h"
 #include "app/client/particle_field.h"
+#include "app/client/particle_quads.h"
 #include "app/client/scene_view.h"
 
 namespace client {
@@ -22,14 +23,9 @@ class ParticleRenderer {
   void Draw(const ParticleField& field, const CameraView& view);
 
  private:
-  struct Vertex {
-    float x, y, z;
-    float cx, cy;
-    float r, g, b, a;
-  };
   GlProgram program_;
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
-  std::vector<Vertex> vertices_;
+  std::vector<ParticleVertex> vertices_;
 };
 
 }  // namespace client

@@ -573,6 +573,18 @@ constexpr PoseKey kFire[] = {
     {.at = 1.0f},
 };
 
+// Combo fire: three shots, right, left, right, as the bombs leave.
+constexpr PoseKey kComboFire[] = {
+    {.at = 0.0f},
+    {.at = 0.15f, .lift = {0, -0.03f, 0.03f}, .chest = {4, -28, 0}, .armL = {-30, 0, -10}, .armR = {-95, 0, -8}},
+    {.at = 0.3f, .lift = {0, -0.03f, 0.03f}, .chest = {4, -28, 0}, .armL = {-30, 0, -10}, .armR = {-92, 0, -8}},
+    {.at = 0.42f, .lift = {0, -0.03f, 0.03f}, .chest = {4, 28, 0}, .armL = {-95, 0, 8}, .armR = {-30, 0, 10}},
+    {.at = 0.56f, .lift = {0, -0.03f, 0.03f}, .chest = {4, 28, 0}, .armL = {-92, 0, 8}, .armR = {-30, 0, 10}},
+    {.at = 0.68f, .lift = {0, -0.03f, 0.03f}, .chest = {4, -28, 0}, .armL = {-30, 0, -10}, .armR = {-95, 0, -8}},
+    {.at = 0.85f, .lift = {0, -0.03f, 0.03f}, .chest = {4, -28, 0}, .armL = {-30, 0, -10}, .armR = {-92, 0, -8}},
+    {.at = 1.0f},
+};
+
 // Grab: lunge with both arms reaching.
 constexpr PoseKey kGrab[] = {
     {.at = 0.0f},
@@ -617,7 +629,7 @@ constexpr std::span<const PoseKey> Keys(const PoseKey (&keys)[N]) {
   return {keys, N};
 }
 
-const std::array<std::pair<std::string_view, std::span<const PoseKey>>, 31> kStates = {{
+const std::array<std::pair<std::string_view, std::span<const PoseKey>>, 32> kStates = {{
     {"Idle", Keys(kIdle)},         {"MoveForward", Keys(kWalkForward)},
     {"MoveBack", Keys(kWalkBack)}, {"MoveUp", Keys(kRise)},
     {"MoveDown", Keys(kSink)},     {"Attack1", Keys(kJabRight)},
@@ -633,7 +645,7 @@ const std::array<std::pair<std::string_view, std::span<const PoseKey>>, 31> kSta
     {"Dash", Keys(kDash)},         {"Teleport", Keys(kTeleport)},
     {"Skill1", Keys(kBlast)},      {"Ultimate", Keys(kUltimate)},
     {"Fire", Keys(kFire)},         {"Grab", Keys(kGrab)},
-    {"GrabSuccess", Keys(kThrow)},
+    {"GrabSuccess", Keys(kThrow)}, {"ComboFire", Keys(kComboFire)},
 }};
 
 }  // namespace

@@ -1,6 +1,10 @@
 // ParticleSystem: the state of a particle effect that the game sets and the renderer reads. The
 // renderer emits and simulates the particles themselves.
 //
+// Particles leave the object in every direction or within a cone around its forward, and either stay
+// in the world where they were born or are carried, turned and scaled with the object. Sizes follow the
+// object's world scale.
+//
 // Play() starts from time 0; the time runs with the scaled frame time while the component is on; a
 // system that does not loop stops once its time reaches `duration`. Play, Stop and Clear reach the
 // shown particle systems under this object too, as effects are built from several layers.
@@ -15,7 +19,22 @@ namespace engine {
 
 enum class ParticleRenderMode {
   Billboard,
-  Stretch,  // stretched along the velocity by lengthScale (beams, trails)
+  // Drawn from each particle along its heading, startSize × lengthScale long and startSize wide (beams,
+  // trails). The current lengthScale applies to the particles already out, so a beam cut short this
+  // frame draws short this frame.
+  Stretch,
+};
+
+// The heading of new particles.
+enum class ParticleShape {
+  Sphere,  // every direction
+  Cone,    // within shapeAngle degrees of the object's forward; 0 is straight along it (beams)
+};
+
+// Where particles live once out.
+enum class ParticleSimulationSpace {
+  World,  // left behind where they were born
+  Local,  // carried with the object as it moves and turns (beams, auras)
 };
 
 class ParticleSystem : public Behaviour<ParticleSystem> {
@@ -30,6 +49,9 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
   float emissionRate = 10.0f;  // particles per second
   ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
   float lengthScale = 2.0f;
+  ParticleShape shape = ParticleShape::Sphere;
+  float shapeAngle = 25.0f;  // degrees, for the cone
+  ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::World;
 
   void Play(bool withChildren = true);
   // Stops emitting; particles already out live their lifetime.

@@ -17,7 +17,8 @@ namespace game {
 
 class ECExplodingProjectile : public engine::Behaviour<ECExplodingProjectile> {
  public:
-  // Missile mode homes on the first object carrying this tag.
+  // Missile mode homes on the first object carrying this tag, unless its thrower names the target (a
+  // fighter's bomb homes on the opponent).
   static constexpr const char* kMissileTargetTag = "Player";
   // Bombs stop accelerating and start flying straight this long after launch.
   static constexpr float kSettleSeconds = 0.05f;

@@ -52,6 +52,10 @@ void Player::Fire() {
   if (!kind.bombPrefab || !spawnLocator) return;
   engine::GameObject* bomb =
       engine::Instantiate(*kind.bombPrefab, spawnLocator->position(), spawnLocator->rotation());
+  // A missile homes on the opponent's body: a search by the fighters' tag may well find the thrower.
+  if (auto* behaviour = bomb->GetComponent<ECExplodingProjectile>(); behaviour && enemyScript)
+    behaviour->missileTarget =
+        enemyScript->bodyBox ? enemyScript->bodyBox->transform() : enemyScript->transform();
   auto* body = bomb->GetComponent<engine::Rigidbody>();
   if (!body) return;
   body->AddForce(spawnLocator->forward() * engine::Random::Range(kind.min, kind.max));

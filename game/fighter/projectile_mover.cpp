@@ -1,5 +1,7 @@
 #include "game/fighter/projectile_mover.h"
 
+#include "engine/anim/animation_event.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math/quaternion.h"
 #include "engine/core/transform.h"
@@ -84,6 +86,12 @@ void ProjectileMover::Explosion() {
   if (engine::GameObject* fx = ExplosionTemplate())
     engine::Instantiate(*fx, transform()->position(), Quaternion::identity());
   engine::Destroy(gameObject());
+}
+
+void ProjectilesThrower::Awake() {
+  if (auto* animator = gameObject()->GetComponentInParent<engine::Animator>())
+    animator->AddEventHandler("ThrowProjectile", *this,
+                              [this](const engine::AnimationEvent&) { ThrowProjectile(); });
 }
 
 void ProjectilesThrower::Start() {

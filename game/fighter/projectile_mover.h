@@ -1,6 +1,8 @@
 // ProjectileMover: a character's skill projectile. Flies along its forward, stops dead on whatever it
 // touches except a bomb (which it destroys on the way), and lands a heavy magic stun on a fighter.
-// ProjectilesThrower: an object held at a spawn point until an animation event throws it.
+// ProjectilesThrower: an object held at a spawn point until an animation event throws it: the event
+// "ThrowProjectile" of the animator on the thrower's object, or of the nearest one above it (a thrower
+// on a model's hand hears the model's clips).
 #pragma once
 
 #include <vector>
@@ -48,6 +50,7 @@ class ProjectilesThrower : public engine::Behaviour<ProjectilesThrower> {
   engine::Ref<engine::GameObject> projectile;
   float impulsePower = 100.0f;
 
+  void Awake() override;
   void Start() override;
   void ThrowProjectile();
 };

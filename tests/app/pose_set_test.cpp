@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Reach{"Attack3", 0.55f, Joint::LegRight}, Reach{"Attack4", 0.6f, Joint::ArmLeft},
                       Reach{"Attack4", 0.6f, Joint::ArmRight}, Reach{"Fire", 0.5f, Joint::ArmRight},
                       Reach{"Skill1", 0.6f, Joint::ArmLeft}, Reach{"Ultimate", 0.75f, Joint::ArmRight},
-                      Reach{"Grab", 0.5f, Joint::ArmLeft}, Reach{"Grab", 0.5f, Joint::ArmRight}));
+                      Reach{"Grab", 0.5f, Joint::ArmLeft}, Reach{"Grab", 0.5f, Joint::ArmRight},
+                      Reach{"ComboFire", 0.22f, Joint::ArmRight}, Reach{"ComboFire", 0.49f, Joint::ArmLeft},
+                      Reach{"ComboFire", 0.76f, Joint::ArmRight}));
 
 class LoopingPose : public ::testing::TestWithParam<const char*> {};
 
@@ -78,8 +80,8 @@ TEST_P(ReturningPose, EndsInTheRestStance) {
 
 INSTANTIATE_TEST_SUITE_P(States, ReturningPose,
                          ::testing::Values("Attack1", "Attack2", "Attack3", "Attack4", "Damage1", "Damage2",
-                                           "Damage3", "Damage4", "Skill1", "Ultimate", "Fire", "Grab",
-                                           "GrabSuccess"));
+                                           "Damage3", "Damage4", "Skill1", "Ultimate", "Fire", "ComboFire",
+                                           "Grab", "GrabSuccess"));
 
 TEST(PoseSet, NonLoopingStatesHoldTheirLastPosePastTheEnd) {
   EXPECT_LT(LargestAngle(EvaluatePose("Death", 1.0f, false), EvaluatePose("Death", 4.0f, false)), 0.01f);

@@ -121,16 +121,18 @@ class ScreenshotTest : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
 
-  Shot Shoot(const std::string& exe, const std::string& args, int frame) {
+  Shot Shoot(const std::string& exe, const std::string& args, int frame,
+             const std::string& window = "1280x720") {
     Shot run;
-    const std::string png = (dir_ / "shot.png").string(), layout = (dir_ / "shot.layout").string();
+    const std::string png = (dir_ / ("shot" + window + ".png")).string();
+    const std::string layout = (dir_ / ("shot" + window + ".layout")).string();
     const std::string log = (dir_ / "run.log").string();
     // Mesa's drivers and D-Bus keep allocations past exit that the leak checker would blame on the
     // client; the client's own code is leak-checked by the in-process tests.
     const std::string command =
         "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" DISPLAY=" + display_.name() + " QUILLFEN_SAVE='" +
         (dir_ / "save.db").string() + "' QUILLFEN_SCREENSHOT_LAYOUT='" + layout + "' '" + exe + "' " + args +
-        " --window 1280x720 --screenshot '" + png + "' --at-frame " + std::to_string(frame) + " >'" + log +
+        " --window " + window + " --screenshot '" + png + "' --at-frame " + std::to_string(frame) + " >'" + log +
         "' 2>&1";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -256,6 +258,27 @@ void ExpectFight(const Shot& run) {
 TEST_F(ScreenshotTest, FightShowsBothFightersAndBothHpBars) {
   // The game's own executable, on a fresh save (quality 0: no screen effects to lean on).
   ExpectFight(Shoot(QUILLFEN_EXE, "--fight", 150));
+}
+
+// The fight camera zooms out on squarer screens; it has to know the window's shape when the fight's
+// first scene wakes, not the default screen it had before the window opened.
+TEST_F(ScreenshotTest, TheFirstFightZoomsForTheWindowsShape) {
+  auto fighterHeights = [&](const std::string& window) {
+    const Shot run = Shoot(QUILLFEN_EXE, "--fight --seed 5", 90, window);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<float> heights;
+    for (const Record& r : run.layout)
+      if (r.kind == "model") heights.push_back(r.h);
+    std::sort(heights.begin(), heights.end());
+    return heights;
+  };
+  const std::vector<float> wide = fighterHeights("1280x720"), square = fighterHeights("960x720");
+  ASSERT_EQ(wide.size(), 2u);
+  ASSERT_EQ(square.size(), 2u);
+  // Same height in pixels, same fight: the fighters shrink by the zoom's ratio between 4:3 (1.57) and
+  // 16:9 (1.57 − 0.57 × (16/9 − 1.3339) / 0.8308).
+  const float wideZoom = 1.57f - 0.57000005f * ((1280.0f / 720.0f - 1.3339f) / 0.83081007f);
+  for (size_t i = 0; i < 2; ++i) EXPECT_NEAR(square[i] / wide[i], wideZoom / 1.57f, 0.02f) << i;
 }
 
 TEST_F(ScreenshotTest, ShowcaseShowsTwoFightersAndNoControls) {

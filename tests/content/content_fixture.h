@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/runtime/standard_systems.h"
 #include "engine/store/saved_state.h"
+#include "game/match/game_manager.h"
 
 namespace content_test {
 
@@ -27,6 +28,19 @@ class ContentTest : public ::testing::Test {
     EXPECT_FALSE(error.has_value()) << error.value_or("");
   }
   ~ContentTest() override { engine::SavedState::Use(nullptr); }
+
+  // Loads an offline fight of `type` ("Campaign", "Training" …) with `character` as the user's fighter
+  // and plays until its round is on; null when it never gets there.
+  game::GameManager* PlayOfflineFight(const std::string& type, int character = 0) {
+    engine::SavedState::SetString("ModeGame", "Offline");
+    engine::SavedState::SetString("TypeOffline", type);
+    engine::SavedState::SetInt("IDMainPlayer", character);
+    engine.LoadSceneNow(content::kGameplayOffline);
+    game::GameManager* gm = game::GameManager::Instance;
+    for (int i = 0; gm && i < 60 * 10 && gm->statusGame != game::StatusGame::Playing; ++i)
+      engine.RunFrames(1);
+    return gm && gm->statusGame == game::StatusGame::Playing ? gm : nullptr;
+  }
 
   // Whole frames covering `seconds`.
   void Seconds(float seconds) {

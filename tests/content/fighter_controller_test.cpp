@@ -23,7 +23,8 @@ TEST(FighterControllerTest, NamesEveryStateTheFightCodeTestsOrFadesTo) {
                           "Attack2",    "Attack3",     "Attack4",  "AttackSub", "Guard",     "StunDamage",
                           "Damage1",    "Damage2",     "Damage3",  "Damage4",   "Death",     "Fall",
                           "Charge",     "PowerUp",     "Dash",     "Attack7_1", "Attack26",  "Attack27",
-                          "Attack30",   "Skill1",      "Ultimate", "Fire",      "Grab",      "Teleport"};
+                          "Attack30",   "Skill1",      "Ultimate", "Fire",      "ComboFire", "Grab",
+                          "Teleport"};
   const engine::AnimatorController& c = Controller();
   for (const char* s : states) {
     const int index = c.FindState(s);
@@ -34,7 +35,7 @@ TEST(FighterControllerTest, NamesEveryStateTheFightCodeTestsOrFadesTo) {
   EXPECT_TRUE(c.states()[static_cast<size_t>(c.defaultState())].loop);
 }
 
-TEST(FighterControllerTest, DeclaresEveryBoolTheFightCodeSets) {
+TEST(FighterControllerTest, DeclaresEveryParameterTheFightCodeAndContentSet) {
   using Type = engine::AnimatorParameterType;
   // The attack presses are triggers the link that starts the attack consumes, so a chain can cycle
   // back to an attack whose press it already took; the code sets them like the other bools.
@@ -50,7 +51,7 @@ TEST(FighterControllerTest, DeclaresEveryBoolTheFightCodeSets) {
       {"Dash", Type::Bool},          {"Teleport", Type::Bool},       {"Attack26", Type::Bool},
       {"Attack27", Type::Bool},      {"Attack30", Type::Bool},       {"Skill1", Type::Bool},
       {"Ultimate", Type::Bool},      {"Fire", Type::Bool},           {"Grab", Type::Bool},
-      {"IsGrabSuccess", Type::Bool},
+      {"IsGrabSuccess", Type::Bool}, {"FireShots", Type::Int},
   };
   const engine::AnimatorController& c = Controller();
   for (const auto& p : parameters) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderable.h"
 #include "engine/store/saved_state.h"
 #include "game/bot/ai.h"
@@ -40,7 +42,9 @@ constexpr int kLongestMove = 60 * 8;
 // Once a move is over, the fighter is back in Idle within a hit reaction or two.
 constexpr int kLongestReturn = 60 * 2;
 
-bool Firing(const Player& p) { return p.animator && p.animator->IsInState(0, "Fire"); }
+bool Firing(const Player& p) {
+  return p.animator && (p.animator->IsInState(0, "Fire") || p.animator->IsInState(0, "ComboFire"));
+}
 bool InRangedMove(const Player& p) { return p.isUltimating || p.isSkilling || Firing(p); }
 
 struct Watch {
@@ -116,7 +120,7 @@ TEST_F(ContentTest, BotsKeepFightingThroughTheirRangedMoves) {
 }
 
 // What a ranged move leaves in the arena, by name: the fighter's bomb kind, its skill projectile, the
-// beam's spark (the training dummy stands beyond the beam's reach, so the spark shows at its end).
+// beam's spark (where it touches the training dummy).
 std::string BombOf(const Player& p, const GameManager&) {
   return p.bombList.at(static_cast<size_t>(p.bombType)).name;
 }
@@ -143,14 +147,8 @@ class RangedMoveFlowTest : public ContentTest, public ::testing::WithParamInterf
 // The real controller and templates: a paid ranged move plays its clip, launches what it throws, and
 // the fighter is back in Idle, free, with the opponent unfrozen and the cinematic over.
 TEST_P(RangedMoveFlowTest, APressedMoveHandsTheFighterBack) {
-  SavedState::SetString("ModeGame", "Offline");
-  SavedState::SetString("TypeOffline", "Training");
-  SavedState::SetInt("IDMainPlayer", 4);
-  engine.LoadSceneNow(content::kGameplayOffline);
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = PlayOfflineFight("Training", 4);
   ASSERT_NE(gm, nullptr);
-  for (int i = 0; i < 60 * 10 && gm->statusGame != game::StatusGame::Playing; ++i) engine.RunFrames(1);
-  ASSERT_EQ(gm->statusGame, game::StatusGame::Playing);
   Player& p = *gm->player1;
   if (auto* bot = gm->player2->GetComponent<game::AI>()) bot->SetEnabled(false);
   p.UpdateEnergy(p.maxEnergy = 200);
@@ -202,6 +200,42 @@ TEST_F(ContentTest, EachCharacterThrowsAPairOfItsOwn) {
     for (size_t j = i + 1; j < colours.size(); ++j) EXPECT_NE(colours[i], colours[j]) << i << " and " << j;
 }
 
+struct ProjectileLook {
+  engine::PrimitiveType shape;
+  engine::Color colour;
+};
+
+ProjectileLook LookOf(const engine::GameObject& projectile) {
+  const engine::Transform* core = projectile.transform()->Find("Core");
+  const auto* drawn = core ? core->gameObject()->GetComponent<engine::Renderable>() : nullptr;
+  return {drawn ? drawn->shape : engine::PrimitiveType::Sphere, CoreColour(projectile)};
+}
+
+float ColourDistance(engine::Color a, engine::Color b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+// Each character's signature projectile is its own to look at: a colour clearly apart from every other
+// one's, and a shape apart from those whose colour comes nearest.
+TEST_F(ContentTest, NoTwoCharactersShareASkillProjectileLook) {
+  const content::FightTemplates& t = content::GetFightTemplates();
+  std::vector<std::pair<std::string, ProjectileLook>> looks;
+  for (const auto& fighter : t.fighters) {
+    const size_t id = static_cast<size_t>(fighter->GetComponent<Player>()->idSkill);
+    ASSERT_LT(id, t.effects.skills.size()) << fighter->name;
+    looks.push_back({fighter->name, LookOf(*t.effects.skills[id])});
+  }
+  for (size_t i = 0; i < looks.size(); ++i)
+    for (size_t j = i + 1; j < looks.size(); ++j) {
+      SCOPED_TRACE(looks[i].first + " and " + looks[j].first);
+      const float apart = ColourDistance(looks[i].second.colour, looks[j].second.colour);
+      EXPECT_GT(apart, 0.25f) << "colours hard to tell apart";
+      if (apart < 0.4f) {
+        EXPECT_NE(looks[i].second.shape, looks[j].second.shape) << "near colours, same shape";
+      }
+    }
+}
+
 // The beam's spark, the bombs' impact and the skill projectiles' explosion are the match's own effects.
 TEST_F(ContentTest, TheRangedMovesCarryTheirEffects) {
   const content::FightTemplates& t = content::GetFightTemplates();
@@ -214,6 +248,15 @@ TEST_F(ContentTest, TheRangedMovesCarryTheirEffects) {
                            ->GetComponent<game::LaserController>();
     ASSERT_NE(beam, nullptr);
     EXPECT_EQ(beam->hit_effect.get(), t.effects.beamHit.get());
+    // Both layers draw, each as a ray straight along the beam that stays with it.
+    ASSERT_TRUE(beam->laser_add && beam->laser_alpha);
+    EXPECT_NE(beam->laser_add.get(), beam->laser_alpha.get());
+    for (const engine::ParticleSystem* layer : {beam->laser_add.get(), beam->laser_alpha.get()}) {
+      EXPECT_EQ(layer->renderMode, engine::ParticleRenderMode::Stretch);
+      EXPECT_EQ(layer->shape, engine::ParticleShape::Cone);
+      EXPECT_EQ(layer->shapeAngle, 0.0f);
+      EXPECT_EQ(layer->simulationSpace, engine::ParticleSimulationSpace::Local);
+    }
   }
   for (const auto& bomb : t.effects.bombs) {
     const auto* behaviour = bomb.bombPrefab->GetComponent<game::ECExplodingProjectile>();

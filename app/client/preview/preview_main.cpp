@@ -60,7 +60,7 @@ int Play(client::ClientOptions options, std::string scene, int quality) {
     std::fprintf(stderr, "quillfen-client-preview: no scene '%s'\n", scene.c_str());
     return 2;
   }
-  engine.LoadSceneNow(scene);
+  options.firstScene = scene;
   options.isTopScreen = [] { return true; };  // Escape always leaves the preview
   return client::RunClient(engine, options);
 }

@@ -3,6 +3,10 @@
 // while the opponent's close cinematic runs.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/math/quaternion.h"
 #include "tests/game/fighter/ranged_fixture.h"
 
@@ -202,6 +206,57 @@ TEST_F(ProjectileTest, AThrowerHoldsItsProjectileUntilThrownThenItFliesOffForwar
   const Vector3 v = held->gameObject()->GetComponent<engine::Rigidbody>()->velocity;
   EXPECT_NEAR(v.x, 100.0f, 1e-3f) << "the impulse of impulsePower along its forward";
   EXPECT_LT(v.y, 0.0f) << "falling";
+}
+
+// Whichever side throws it, a missile homes on the other fighter's body, never on its thrower.
+TEST_F(ProjectileTest, AFightersMissileHomesOnTheOpponent) {
+  bombTemplate->Missile = true;
+  bombTemplate->projectileSpeed = 40.0f;
+  for (Player* thrower : {&user(), &opponent()}) {
+    Player* target = thrower == &user() ? &opponent() : &user();
+    SCOPED_TRACE(thrower->name());
+    thrower->Fire();
+    const auto bombs = engine::FindObjectsOfType<game::ECExplodingProjectile>();
+    ASSERT_EQ(bombs.size(), 1u);
+    engine::Ref<game::ECExplodingProjectile> bomb = bombs[0];
+    EXPECT_EQ(bomb->missileTarget.get(), target->bodyBox->transform());
+    Frames(3);
+    ASSERT_TRUE(bomb);
+    const Vector3 toTarget = target->bodyBox->transform()->position() - bomb->transform()->position();
+    EXPECT_GT(Vector3::Dot(bomb->transform()->forward(), toTarget.normalized()), 0.99f) << "turned to it";
+    engine::Destroy(bomb->gameObject());
+    Frames(1);
+  }
+}
+
+// The throw comes from a clip: from the animator on the thrower's own object, or on a model above it.
+TEST_F(ProjectileTest, AClipsEventThrowsTheHeldProjectile) {
+  const std::string json = R"({"parameters": [], "defaultState": "Throw", "states": [
+      {"name": "Throw", "length": 1.0, "loop": false, "events": [
+        {"time": 0.3, "function": "ThrowProjectile"}]}], "transitions": []})";
+  auto controller = engine::AnimatorController::Parse(json, "throw.json");
+  ASSERT_TRUE(controller.ok()) << controller.error;
+  for (const bool onTheHand : {false, true}) {
+    SCOPED_TRACE(onTheHand ? "thrower on the model's hand" : "thrower beside the animator");
+    engine::GameObject* model = engine::CreateGameObject("Model");
+    model->transform()->SetPosition({0, kSkyY, 0});
+    auto* animator = model->AddComponent<engine::Animator>(*controller);
+    engine::GameObject* hand = engine::CreateGameObject("Hand", model->transform());
+    engine::GameObject* rock = engine::CreatePrefab("Rock");
+    rock->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    auto* thrower = (onTheHand ? hand : model)->AddComponent<game::ProjectilesThrower>();
+    thrower->projectileSpawnParent = hand->transform();
+    thrower->projectile = rock;
+    Frames(1);
+    ASSERT_EQ(hand->transform()->childCount(), 1);
+    engine::Transform* held = hand->transform()->GetChild(0);
+
+    animator->Step(0.2f);
+    EXPECT_EQ(held->parent(), hand->transform()) << "held until the clip gets there";
+    animator->Step(0.2f);
+    EXPECT_EQ(held->parent(), nullptr);
+    EXPECT_FALSE(held->gameObject()->GetComponent<engine::Rigidbody>()->isKinematic);
+  }
 }
 
 struct TimeStopCase {
