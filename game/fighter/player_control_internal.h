@@ -19,6 +19,13 @@ inline bool AnimatorInState(const Player& p, std::string_view state) {
   return p.animator && p.animator->IsInState(0, state);
 }
 
+// A hit cuts the fighter's own move off for good: nothing more of the clip it was playing fires (a
+// lunge still to come would carry it back at the attacker), and an attack box that clip left live goes.
+inline void FadeIntoHit(Player& p, std::string_view state, float seconds) {
+  if (p.animator) p.animator->CrossFade(state, seconds, engine::FadeEvents::DestinationOnly);
+  p.ShowAttackBox(1);
+}
+
 // The four movement bools of the animator at once.
 inline void SetMoveBools(Player& p, bool forward, bool back, bool up, bool down) {
   SetAnimatorBool(p, "IsMoveForward", forward);
