@@ -26,6 +26,13 @@ inline void FadeIntoHit(Player& p, std::string_view state, float seconds) {
   p.ShowAttackBox(1);
 }
 
+// The presses of a chain and of a grab, whichever of them no transition has taken yet: a press left
+// over would replay its attack in the next chain.
+inline void DropAttackPresses(Player& p) {
+  for (const char* name : {"Attack1", "Attack2", "Attack3", "Attack4", "AttackSub", "Grab"})
+    SetAnimatorBool(p, name, false);
+}
+
 // The four movement bools of the animator at once.
 inline void SetMoveBools(Player& p, bool forward, bool back, bool up, bool down) {
   SetAnimatorBool(p, "IsMoveForward", forward);

@@ -1,6 +1,6 @@
 // A hit cuts the victim's own attack off, in the real fight scene with the shipped animator controller:
 // nothing more of the interrupted clip plays out (no lunge back at the attacker, no attack box coming
-// live during the hit reaction).
+// live during the hit reaction), and a press taken with the hit leaves nothing for the next chain.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +119,34 @@ INSTANTIATE_TEST_SUITE_P(
                       WindUp{"Attack1BeforeItsBoxStunned", 1, "Attack1", 0.04f, 0.10f, true},
                       WindUp{"Attack4BeforeItsLunge", 4, "Attack4", 0.08f, 0.14f, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A powered-up fourth press in the frame the hit lands: the sub attack's press must not outlive the
+// chain it belonged to.
+TEST_F(HitDuringAttackTest, APressTakenWithAHitDoesNotReplayInTheNextChain) {
+  user().isPowerUp = true;
+  PressUntil(3);
+  for (int i = 0; i < 120 && !(user().isReadyAttack && TimeIn("Attack3") >= 0.0f); ++i) Frame();
+  ASSERT_TRUE(user().isReadyAttack);
+  engine::Input::QueueKey(KeyCode::J, true);
+  Frame();  // the press is read at the end of the frame step and taken in the next one
+  OpponentHits(false);
+  Frame();
+  engine::Input::QueueKey(KeyCode::J, false);
+  ASSERT_EQ(user().countComboAttack, 4) << "the press was taken";
+  ASSERT_TRUE(animator().nextStateName().starts_with("Damage")) << "with the hit";
+  for (int i = 0; i < 120 && animator().currentStateName() != "Idle"; ++i) Frame();
+  ASSERT_EQ(animator().currentStateName(), "Idle");
+
+  // Three presses of a new chain, and no fourth.
+  PressUntil(3);
+  bool subPlayed = false;
+  for (int i = 0; i < 90; ++i) {
+    Frame();
+    subPlayed |= TimeIn("AttackSub") >= 0.0f || animator().currentStateName() == "AttackSub";
+  }
+  EXPECT_FALSE(subPlayed);
+  EXPECT_EQ(animator().currentStateName(), "Idle");
+}
 
 }  // namespace
 }  // namespace content_test
