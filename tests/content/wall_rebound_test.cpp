@@ -1,0 +1,82 @@
+// A stunned fighter knocked into a wall of the real arena rebounds turned by the body box's angleStun,
+// within the fight plane: back towards its enemy and up, at the knock-back's full strength.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/arena.h"
+#include "content/scenes.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/store/saved_state.h"
+#include "game/fighter/body_box.h"
+#include "game/fighter/player.h"
+#include "game/match/game_manager.h"
+#include "tests/content/content_fixture.h"
+
+namespace content_test {
+namespace {
+
+using engine::Vector3;
+using game::Player;
+
+struct Side {
+  const char* name;
+  bool opponentKnocked;  // else the user, towards the left wall
+};
+
+class WallReboundTest : public ContentTest, public ::testing::WithParamInterface<Side> {
+ protected:
+  // Training: nobody fights back, and nobody dies of the test's blows.
+  void SetUp() override {
+    engine::SavedState::SetString("TypeOffline", "Training");
+    engine.LoadSceneNow(content::kGameplayOffline);
+    for (int i = 0; i < 600 && gm().statusGame != game::StatusGame::Playing; ++i) engine.RunFrames(1);
+    ASSERT_EQ(gm().statusGame, game::StatusGame::Playing);
+  }
+  game::GameManager& gm() { return *game::GameManager::Instance; }
+};
+
+TEST_P(WallReboundTest, TurnsByAngleStunInTheFightPlane) {
+  Player& victim = GetParam().opponentKnocked ? *gm().player2 : *gm().player1;
+  Player& hitter = GetParam().opponentKnocked ? *gm().player1 : *gm().player2;
+  // A few units short of the wall behind it.
+  const Vector3 start = victim.transform()->position();
+  const float wallSide = start.z > hitter.transform()->position().z ? 1.0f : -1.0f;
+  victim.rig->SetPosition({start.x, start.y, wallSide * (content::kArenaHalfWidth - 4.0f)});
+  engine.RunFrames(2);
+  const Vector3 towardsHitter = victim.BodyBoxForward();
+  ASSERT_NEAR(towardsHitter.z, -wallSide, 1e-4f);
+
+  // The stun pushes along -directionStun, which starts as the body box's forward.
+  victim.isHandleDamageAttackStun = true;
+  bool rebounded = false;
+  for (int i = 0; i < 120 && !rebounded; ++i) {
+    engine.RunFrames(1);
+    rebounded = victim.isStun && Vector3::Distance(victim.directionStun, towardsHitter) > 1e-3f;
+  }
+  ASSERT_TRUE(rebounded) << "the knock-back never met the wall";
+  const Vector3 atRebound = victim.transform()->position();
+
+  // The push is -directionStun: the direction towards the hitter, turned by angleStun, with no share
+  // lost to the frozen x.
+  const Vector3 push = -victim.directionStun;
+  const float angleStun = victim.bodyBox->GetComponent<game::BodyBox>()->angleStun;
+  EXPECT_NEAR(push.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(push.magnitude(), 1.0f, 1e-5f);
+  EXPECT_NEAR(Vector3::Angle(push, towardsHitter), angleStun, 0.01f);
+  EXPECT_GT(push.y, 0.0f) << "off the wall and up, on either side";
+
+  for (int i = 0; i < 30 && victim.isStun; ++i) engine.RunFrames(1);
+  const Vector3 moved = victim.transform()->position() - atRebound;
+  EXPECT_GT(moved.y, 0.5f);
+  EXPECT_GT(moved.z * -wallSide, 0.5f) << "back towards the hitter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, WallReboundTest,
+                         ::testing::Values(Side{"OpponentIntoTheRightWall", true},
+                                           Side{"UserIntoTheLeftWall", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace content_test
