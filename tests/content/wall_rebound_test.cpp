@@ -1,5 +1,6 @@
 // A stunned fighter knocked into a wall of the real arena rebounds turned by the body box's angleStun,
-// within the fight plane: back towards its enemy and up, at the knock-back's full strength.
+// within the fight plane: back towards its enemy and up, at the knock-back's full strength. The floor
+// it is knocked along turns nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +26,7 @@ struct Side {
   bool opponentKnocked;  // else the user, towards the left wall
 };
 
-class WallReboundTest : public ContentTest, public ::testing::WithParamInterface<Side> {
+class WallFightTest : public ContentTest {
  protected:
   // Training: nobody fights back, and nobody dies of the test's blows.
   void SetUp() override {
@@ -36,6 +37,8 @@ class WallReboundTest : public ContentTest, public ::testing::WithParamInterface
   }
   game::GameManager& gm() { return *game::GameManager::Instance; }
 };
+
+class WallReboundTest : public WallFightTest, public ::testing::WithParamInterface<Side> {};
 
 TEST_P(WallReboundTest, TurnsByAngleStunInTheFightPlane) {
   Player& victim = GetParam().opponentKnocked ? *gm().player2 : *gm().player1;
@@ -77,6 +80,23 @@ INSTANTIATE_TEST_SUITE_P(Sides, WallReboundTest,
                          ::testing::Values(Side{"OpponentIntoTheRightWall", true},
                                            Side{"UserIntoTheLeftWall", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WallFightTest, AFighterStunnedOnTheFloorIsKnockedAwayAlongIt) {
+  Player& victim = *gm().player2;
+  const Vector3 start = victim.transform()->position();
+  victim.rig->SetPosition({start.x, content::kFloorHeight - 10.0f, start.z});
+  engine.RunFrames(30);  // pushed back up to rest on the floor, its body box touching it
+  const Vector3 resting = victim.transform()->position();
+  ASSERT_GT(resting.y, content::kFloorHeight - 10.0f);
+
+  victim.isHandleDamageAttackStun = true;
+  engine.RunFrames(1);
+  ASSERT_TRUE(victim.isStun);
+  for (int i = 0; i < 120 && victim.isStun; ++i) engine.RunFrames(1);
+  const Vector3 moved = victim.transform()->position() - resting;
+  EXPECT_GT(moved.z, 2.0f) << "away from the user, who stands at lower z";
+  EXPECT_NEAR(moved.y, 0.0f, 0.01f) << "still on the floor";
+}
 
 }  // namespace
 }  // namespace content_test
