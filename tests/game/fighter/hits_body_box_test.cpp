@@ -93,6 +93,7 @@ TEST_F(HitsTest, TheAttackersStateAndTheGuardPickOneReaction) {
     EXPECT_EQ(victim().isPressGuardDown, !k.grab);
     EXPECT_EQ(victim().isPressGuardUp, k.grab);
     EXPECT_FALSE(attacker().isGrab);
+    EXPECT_EQ(attacker().isGrabing, k.grab) << "a landed grab starts its hold, even as a stun";
   }
 }
 
