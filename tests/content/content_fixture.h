@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/runtime/standard_systems.h"
 #include "engine/store/saved_state.h"
+#include "game/match/game_manager.h"
 
 namespace content_test {
 
@@ -27,6 +28,19 @@ class ContentTest : public ::testing::Test {
     EXPECT_FALSE(error.has_value()) << error.value_or("");
   }
   ~ContentTest() override { engine::SavedState::Use(nullptr); }
+
+  // Loads the offline fight of `mode` (the store's "TypeOffline") and runs its count-in; false when play
+  // never starts.
+  bool StartOfflineFight(const char* mode) {
+    engine::SavedState::SetString("TypeOffline", mode);
+    engine.LoadSceneNow(content::kGameplayOffline);
+    const auto playing = [] {
+      return game::GameManager::Instance &&
+             game::GameManager::Instance->statusGame == game::StatusGame::Playing;
+    };
+    for (int i = 0; i < 600 && !playing(); ++i) engine.RunFrames(1);
+    return playing();
+  }
 
   // Whole frames covering `seconds`.
   void Seconds(float seconds) {

@@ -6,12 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "content/scenes.h"
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/store/saved_state.h"
 #include "game/fighter/body_box.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
@@ -27,12 +25,7 @@ using game::Player;
 class HitDuringAttackTest : public ContentTest {
  protected:
   // Training: the opponent only stands, so every blow below is one the test lands.
-  void SetUp() override {
-    engine::SavedState::SetString("TypeOffline", "Training");
-    engine.LoadSceneNow(content::kGameplayOffline);
-    for (int i = 0; i < 600 && gm().statusGame != game::StatusGame::Playing; ++i) Frame();
-    ASSERT_EQ(gm().statusGame, game::StatusGame::Playing);
-  }
+  void SetUp() override { ASSERT_TRUE(StartOfflineFight("Training")); }
 
   GameManager& gm() { return *GameManager::Instance; }
   Player& user() { return *gm().player1; }

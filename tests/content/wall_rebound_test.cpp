@@ -6,10 +6,8 @@
 #include <string>
 
 #include "content/arena.h"
-#include "content/scenes.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/store/saved_state.h"
 #include "game/fighter/body_box.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
@@ -29,12 +27,7 @@ struct Side {
 class WallFightTest : public ContentTest {
  protected:
   // Training: nobody fights back, and nobody dies of the test's blows.
-  void SetUp() override {
-    engine::SavedState::SetString("TypeOffline", "Training");
-    engine.LoadSceneNow(content::kGameplayOffline);
-    for (int i = 0; i < 600 && gm().statusGame != game::StatusGame::Playing; ++i) engine.RunFrames(1);
-    ASSERT_EQ(gm().statusGame, game::StatusGame::Playing);
-  }
+  void SetUp() override { ASSERT_TRUE(StartOfflineFight("Training")); }
   game::GameManager& gm() { return *game::GameManager::Instance; }
 };
 
