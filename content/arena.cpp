@@ -5,6 +5,7 @@
 
 #include "content/scene_parts.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math/quaternion.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -52,10 +53,14 @@ void BuildMarkers(Arena& arena) {
   }
 }
 
-// A static wall: pushes the fighters' root colliders back and tells a body box it touched a wall.
-void Wall(const char* name, Transform* parent, const std::shared_ptr<engine::Material>& material, Vector3 centre,
-          Vector3 size) {
-  GameObject* wall = Shape(name, parent, engine::PrimitiveType::Cube, material, centre, size);
+// A static wall: pushes the fighters' root colliders back and tells a body box it touched a wall. It faces
+// `inward`, into the ring, with its up along +x, the fight plane's normal: a stunned fighter's rebound
+// turns about that up, so it stays in the plane the fighters move in. `span` is its length in that plane.
+void Wall(const char* name, Transform* parent, const std::shared_ptr<engine::Material>& material,
+          Vector3 centre, Vector3 inward, float span) {
+  GameObject* wall =
+      Shape(name, parent, engine::PrimitiveType::Cube, material, centre, {span, kArenaDepth, kWallThickness});
+  wall->transform()->SetLocalRotation(engine::Quaternion::LookRotation(inward, Vector3::right()));
   wall->tag = "Wall";
   wall->AddComponent<engine::BoxCollider>();  // unit box on the scaled wall
 }
@@ -78,12 +83,12 @@ Arena BuildArena() {
   const float wallHeight = kCeilingHeight - kFloorHeight;
   const float middle = 0.5f * (kFloorHeight + kCeilingHeight);
   // A dying fighter hides these three to fly out of the ring; it lands on "Bot".
-  Wall("Top", t, arena.material, {0, kCeilingHeight + 0.5f * kWallThickness, 0}, {kArenaDepth, kWallThickness, w});
-  Wall("Left", t, arena.material, {0, middle, -kArenaHalfWidth - 0.5f * kWallThickness},
-       {kArenaDepth, wallHeight, kWallThickness});
-  Wall("Right", t, arena.material, {0, middle, kArenaHalfWidth + 0.5f * kWallThickness},
-       {kArenaDepth, wallHeight, kWallThickness});
-  Wall("Bot", t, arena.material, {0, kFloorHeight - 0.5f * kWallThickness, 0}, {kArenaDepth, kWallThickness, w + 200.0f});
+  Wall("Top", t, arena.material, {0, kCeilingHeight + 0.5f * kWallThickness, 0}, Vector3::down(), w);
+  Wall("Left", t, arena.material, {0, middle, -kArenaHalfWidth - 0.5f * kWallThickness}, Vector3::forward(),
+       wallHeight);
+  Wall("Right", t, arena.material, {0, middle, kArenaHalfWidth + 0.5f * kWallThickness}, Vector3::back(),
+       wallHeight);
+  Wall("Bot", t, arena.material, {0, kFloorHeight - 0.5f * kWallThickness, 0}, Vector3::up(), w + 200.0f);
 
   // Spawn markers travel with the arena; each faces the other along z.
   arena.positionPlayer1 = Node("PositionPlayer1", t, {0, kSpawnHeight, -kSpawnHalfDistance}, {0, 0, 0})->transform();

@@ -4,6 +4,8 @@
 //
 // The fight plane is world y–z at the arena's x: fighters keep their x, z runs left to right on
 // screen and y up. The markers differ in x only, so every arena sits under the camera's fixed height.
+// Each wall faces into the ring with its up along +x, the fight plane's normal, which a stunned
+// fighter's rebound turns about.
 #pragma once
 
 #include <memory>

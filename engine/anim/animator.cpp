@@ -117,15 +117,16 @@ void Animator::Play(std::string_view state) {
   Enter(index, 0.0f);
 }
 
-void Animator::CrossFade(std::string_view state, float durationSeconds) {
+void Animator::CrossFade(std::string_view state, float durationSeconds, FadeEvents events) {
   const int index = controller_ ? controller_->FindState(state) : -1;
   if (index < 0) {
     WarnOnce("state:" + std::string(state), "CrossFade: no state '" + std::string(state) + "'");
     return;
   }
-  if (fading_ && next_.state == index) return;
-  if (fading_ && transitionWeight() > 0.5f) current_ = next_;
-  Enter(index, durationSeconds);
+  const bool heading = fading_ && next_.state == index;
+  if (!heading && fading_ && transitionWeight() > 0.5f) current_ = next_;
+  if (events == FadeEvents::DestinationOnly) current_.silent = true;
+  if (!heading) Enter(index, durationSeconds);
 }
 
 bool Animator::IsInState(int layer, std::string_view name) const {

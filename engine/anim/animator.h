@@ -10,7 +10,9 @@
 // ones) are tried in listed order; the first whose exit time, if it has one, was crossed in this step
 // and whose conditions all hold fires and consumes the triggers it tested. An exit time below 1 recurs
 // once per loop. While a cross-fade runs no transition fires (Play and CrossFade still interrupt it);
-// the source stays the current state until the fade ends, and both states advance and raise events.
+// the source stays the current state until the fade ends, and both states advance and raise events,
+// unless the fade was asked to silence the source (FadeEvents::DestinationOnly): then the source only
+// plays on for drawing, and stays silent while a later fade keeps it as the source.
 //
 // Events. Each event fires once per crossing of its time, in time order, after the step has moved
 // the playheads. Handlers take them by name (AddEventHandler); an event no handler takes logs one
@@ -33,6 +35,9 @@
 #include "engine/core/object.h"
 
 namespace engine {
+
+// Which states of a cross-fade raise events while it runs.
+enum class FadeEvents { Both, DestinationOnly };
 
 class Animator : public Behaviour<Animator> {
  public:
@@ -67,8 +72,10 @@ class Animator : public Behaviour<Animator> {
   // Jumps to `state` now at normalized time 0, dropping a running fade.
   void Play(std::string_view state);
   // Fades from the current state to `state` over `durationSeconds` of animator time. Asking for the
-  // state a fade already heads to changes nothing; interrupting a fade keeps its heavier side as source.
-  void CrossFade(std::string_view state, float durationSeconds);
+  // state a fade already heads to changes nothing (beyond silencing the source when asked);
+  // interrupting a fade keeps its heavier side as source. DestinationOnly cuts the source off for good:
+  // none of its remaining events fire.
+  void CrossFade(std::string_view state, float durationSeconds, FadeEvents events = FadeEvents::Both);
 
   // Current state of the (only) layer 0; during a cross-fade that is still the source.
   bool IsInState(int layer, std::string_view name) const;
@@ -103,6 +110,7 @@ class Animator : public Behaviour<Animator> {
     int state = -1;
     double time = 0.0;  // seconds in the state
     double previousTime = 0.0;
+    bool silent = false;  // a fade cut it off: it raises no more events
   };
   struct Value {
     float number = 0.0f;  // floats

@@ -41,7 +41,7 @@ void Animator::Advance(Playhead& p, double delta) {
   const double rate = static_cast<double>(StateOf(p).speed);
   p.previousTime = p.time;
   p.time += delta * rate;
-  if (rate > 0.0) CollectEvents(p, rate);
+  if (rate > 0.0 && !p.silent) CollectEvents(p, rate);
 }
 
 void Animator::CollectEvents(const Playhead& p, double rate) {

@@ -34,6 +34,14 @@ constexpr HitRule kHitRules[] = {
 
 Player* PlayerOn(engine::Transform* t) { return t ? t->gameObject()->GetComponent<Player>() : nullptr; }
 
+// A wall turns only a knock-back that drives into it (against its forward, which faces into the ring):
+// the floor under a fighter knocked along it would otherwise send the fighter back at its enemy. A push
+// along the wall's face, up to rounding, is not into it.
+bool DrivesInto(const Player& p, const engine::Transform& wall) {
+  constexpr float kAlongTheFace = 1e-3f;
+  return engine::Vector3::Dot(-p.directionStun, wall.forward()) < -kAlongTheFace;
+}
+
 }  // namespace
 
 void BodyBox::Awake() { player = PlayerOn(transform()->parent()); }
@@ -77,13 +85,14 @@ void BodyBox::OnTriggerStay(engine::Collider& other) {
     return;
   }
   if (!other.CompareTag("Wall")) return;
-  if (self.isStun) self.directionStun = ReboundDirection(*other.transform());
+  const engine::Transform& wall = *other.transform();
+  if (self.isStun && DrivesInto(self, wall)) self.directionStun = ReboundDirection(wall);
   if (!self.isDeath) return;
   if (other.gameObject()->name == "Bot") {
     fighter_detail::SetAnimatorBool(self, "Death", true);
     return;
   }
-  self.directionStun = ReboundDirection(*other.transform());
+  if (DrivesInto(self, wall)) self.directionStun = ReboundDirection(wall);
 }
 
 engine::Vector3 BodyBox::ReboundDirection(const engine::Transform& wall) const {

@@ -27,7 +27,7 @@ class BodyBox : public engine::Behaviour<BodyBox> {
   // lands one hit.
   void OnTriggerEnter(engine::Collider& other) override;
   // The enemy's "BodyBox" rushing into this one carries this fighter along; a "Wall" turns a running
-  // knock-back, and the floor wall "Bot" ends a death fall.
+  // knock-back that drives into it, and the floor wall "Bot" ends a death fall.
   void OnTriggerStay(engine::Collider& other) override;
 
   // The knock-back direction after touching `wall`: the push, along its opposite, comes back off the

@@ -124,8 +124,7 @@ void Player::SetIsReadyAttackForIdle() {
   isReadyAttack = true;
   countAttack = 0;
   countComboAttack = 0;
-  for (const char* name : {"Attack1", "Attack2", "Attack3", "Attack4", "Grab"})
-    SetAnimatorBool(*this, name, false);
+  fighter_detail::DropAttackPresses(*this);
   isGrab = false;
   isGrabing = false;
   isRush = false;

@@ -19,6 +19,20 @@ inline bool AnimatorInState(const Player& p, std::string_view state) {
   return p.animator && p.animator->IsInState(0, state);
 }
 
+// A hit cuts the fighter's own move off for good: nothing more of the clip it was playing fires (a
+// lunge still to come would carry it back at the attacker), and an attack box that clip left live goes.
+inline void FadeIntoHit(Player& p, std::string_view state, float seconds) {
+  if (p.animator) p.animator->CrossFade(state, seconds, engine::FadeEvents::DestinationOnly);
+  p.ShowAttackBox(1);
+}
+
+// The presses of a chain and of a grab, whichever of them no transition has taken yet: a press left
+// over would replay its attack in the next chain.
+inline void DropAttackPresses(Player& p) {
+  for (const char* name : {"Attack1", "Attack2", "Attack3", "Attack4", "AttackSub", "Grab"})
+    SetAnimatorBool(p, name, false);
+}
+
 // The four movement bools of the animator at once.
 inline void SetMoveBools(Player& p, bool forward, bool back, bool up, bool down) {
   SetAnimatorBool(p, "IsMoveForward", forward);

@@ -81,7 +81,7 @@ void IgnoreEnemyBodyBox(Player& p, bool ignore) {
 void BeginStun(Player& p, float force, float scale, Cleanup kind) {
   SetVelocity(p, Vector3::zero());
   p.isCanControlMove = false;
-  if (p.animator) p.animator->CrossFade("StunDamage", 0.08f);
+  fighter_detail::FadeIntoHit(p, "StunDamage", 0.08f);
   SetAnimatorBool(p, "StunDamage", true);
   p.isStun = true;
   StopForReaction(p, kind);

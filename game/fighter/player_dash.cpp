@@ -43,7 +43,7 @@ void DropMelee(Player& p) {
   SetAnimatorBool(p, "Fire", false);
   p.countAttack = 0;
   p.countComboAttack = 0;
-  for (const char* name : {"Attack1", "Attack2", "Attack3", "Attack4", "Grab"}) SetAnimatorBool(p, name, false);
+  fighter_detail::DropAttackPresses(p);
 }
 
 // Nothing but the strikes themselves clears these bools, and one left set would cut the next dash's

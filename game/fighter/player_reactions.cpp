@@ -2,7 +2,6 @@
 // in their fixed order with the skill-hit rush lock between the damage and the guard kinds.
 #include <string>
 
-#include "engine/anim/animator.h"
 #include "engine/core/time.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
@@ -95,11 +94,10 @@ void PlayHitAnimation(HitAnimation animation, Player& p) {
   if (animation == HitAnimation::None) return;
   fighter_detail::SetAnimatorBool(p, "StunDamage", false);
   if (animation == HitAnimation::Normal) {
-    const std::string state = "Damage" + std::to_string(p.countDamage + 1);
-    if (p.animator) p.animator->CrossFade(state, 0.06f);
+    fighter_detail::FadeIntoHit(p, "Damage" + std::to_string(p.countDamage + 1), 0.06f);
     p.countDamage = (p.countDamage + 1) % 4;
   } else {
-    if (p.animator) p.animator->CrossFade(p.countDamageSkill == 0 ? "Damage2" : "Damage3", 0.08f);
+    fighter_detail::FadeIntoHit(p, p.countDamageSkill == 0 ? "Damage2" : "Damage3", 0.08f);
     p.countDamageSkill = (p.countDamageSkill + 1) % 2;
   }
 }

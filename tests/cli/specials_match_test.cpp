@@ -1,5 +1,5 @@
-// A whole headless match between two top-level bots in which each side uses every special move, read
-// from the match summary's counts.
+// Headless matches between two top-level bots in which each side uses every special move, read from the
+// match summaries' counts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +30,7 @@ void EvenUpWithTopChallenger(const std::string& savePath) {
   SavedState::Use(nullptr);
 }
 
+// The bots' choices are random, so one match may leave out a special; a few seeds together must not.
 TEST(SpecialsMatch, BothTopLevelBotsUseEverySpecial) {
   const std::string dir = testing::TempDir() + "quillfen_specials_match";
   std::filesystem::remove_all(dir);
@@ -37,27 +38,31 @@ TEST(SpecialsMatch, BothTopLevelBotsUseEverySpecial) {
   o.quickStart.mode = "Challenge";
   o.quickStart.stage = kTopChallenge;
   o.autopilot = 5;
-  o.seed = 8;  // the bots' choices are random; with this seed both sides get round to every special
   o.savePath = dir + "/save.db";
   o.maxFrames = 1;  // lays down the save as a first run does
   app::RunMatch(o);
-  EvenUpWithTopChallenger(o.savePath);
 
-  o.maxFrames = app::kDefaultMaxFrames;
-  const app::MatchReport r = app::RunMatch(o);
-  std::filesystem::remove_all(dir);
-  ASSERT_EQ(r.exitCode, 0) << r.error;
-  EXPECT_EQ(r.opponentBot, 5);
   std::array<app::SideTally, 2> used{};
-  for (const app::RoundReport& round : r.rounds)
-    for (size_t side = 0; side < 2; ++side)
-      for (size_t k = 0; k < app::kSpecialKinds.size(); ++k)
-        used[side].specials[k] += round.sides[side].specials[k];
+  std::string summaries;
+  for (unsigned long long seed : {1ULL, 2ULL, 3ULL, 4ULL, 5ULL, 6ULL}) {
+    EvenUpWithTopChallenger(o.savePath);  // again: the last match's rewards levelled the character
+    o.seed = seed;
+    o.maxFrames = app::kDefaultMaxFrames;
+    const app::MatchReport r = app::RunMatch(o);
+    ASSERT_EQ(r.exitCode, 0) << r.error;
+    EXPECT_EQ(r.opponentBot, 5);
+    for (const app::RoundReport& round : r.rounds)
+      for (size_t side = 0; side < 2; ++side)
+        for (size_t k = 0; k < app::kSpecialKinds.size(); ++k)
+          used[side].specials[k] += round.sides[side].specials[k];
+    summaries += app::ToText(r);
+  }
+  std::filesystem::remove_all(dir);
   for (size_t side = 0; side < 2; ++side)
     for (size_t k = 0; k < app::kSpecialKinds.size(); ++k)
       EXPECT_GT(used[side].specials[k], 0)
           << "side " << side << " never used " << app::kSpecialKinds[k] << "\n"
-          << app::ToText(r);
+          << summaries;
 }
 
 }  // namespace

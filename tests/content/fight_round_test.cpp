@@ -1,7 +1,8 @@
 // A scripted fight in the real fight scene: the user's fighter walks up to the standing opponent and
 // lands full combos, the key presses going through the same frame step as in play. The HP falls by the
 // damage formula, the finisher knocks the opponent back in slow motion, and repeated combos end the
-// round; the score carries into the next round's reload, and a second round won decides the match.
+// round; the score carries into the next round's reload, and a second round won decides the match and
+// shows its result panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -136,10 +137,12 @@ TEST_F(FightRoundTest, TwoRoundsWonDecideTheMatch) {
   EXPECT_EQ(Score("ScorePlayer1"), 2);
   Frame();
   EXPECT_TRUE(gm().isEndGame);
-  // A decided match goes to its end instead of another round.
+  // A decided match goes to its end instead of another round: the result panel.
   EXPECT_FALSE(ReloadedWithin(6.0f));
   EXPECT_EQ(gm().round, 2);
   EXPECT_EQ(gm().statusGame, StatusGame::End);
+  EXPECT_TRUE(gm().winUI->activeInHierarchy());
+  EXPECT_FALSE(gm().loseUI->activeInHierarchy());
 }
 
 }  // namespace

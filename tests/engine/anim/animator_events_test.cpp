@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "anim_test_support.h"
 #include "engine/core/world.h"
 
@@ -67,6 +70,51 @@ TEST_F(AnimatorTest, FadeMergesBothStatesEventsByTime) {
   animator->Step(0.15f);  // MoveForward 0.1 → 0.25 crosses 0.2; Attack1 0 → 0.15 crosses 0.06 and 0.11
   EXPECT_THAT(calls(),
               ElementsAre("FootDown(0)", "ShowAttackBox(0)", "FootDown(1)", "ZoomCameraForCinematic(12.5)"));
+}
+
+// Attack1 cut off 0.03 s in by a 0.3 s fade to MoveForward: the attack's events at 0.06, 0.11, 0.21 and
+// 0.31 fall inside the fade, MoveForward's at 0 and 0.2 too.
+TEST_F(AnimatorTest, AFadeMaySilenceTheStateItLeaves) {
+  const struct {
+    const char* what;
+    FadeEvents events;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"both",
+       FadeEvents::Both,
+       {"FootDown(0)", "ShowAttackBox(0)", "ZoomCameraForCinematic(12.5)", "SetIsReadyAttack()",
+        "FootDown(1)", "ShowAttackBox(1)"}},
+      {"destination only", FadeEvents::DestinationOnly, {"FootDown(0)", "FootDown(1)"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    recorder->calls->clear();
+    animator->SetBool("IsMoveForward", true);
+    animator->Play("Attack1");
+    for (int i = 0; i < 3; ++i) animator->Step(0.01f);
+    animator->CrossFade("MoveForward", 0.3f, k.events);
+    for (int i = 0; i < 29; ++i) animator->Step(0.01f);
+    EXPECT_TRUE(animator->IsInState(0, "Attack1")) << "the source stays current to the end of the fade";
+    EXPECT_NEAR(animator->GetClipTime(), 0.32f, 1e-4f) << "and plays on to be drawn";
+    animator->Step(0.02f);
+    EXPECT_TRUE(animator->IsInState(0, "MoveForward"));
+    EXPECT_EQ(calls(), k.calls);
+  }
+  // The silence belonged to that playing of Attack1, not to the state.
+  recorder->calls->clear();
+  animator->Play("Attack1");
+  animator->Step(0.1f);
+  EXPECT_THAT(calls(), ElementsAre("ShowAttackBox(0)"));
+}
+
+TEST_F(AnimatorTest, ASilencedSourceStaysSilentWhenALaterFadeKeepsIt) {
+  animator->Play("Attack1");
+  animator->CrossFade("MoveForward", 0.4f, FadeEvents::DestinationOnly);
+  animator->Step(0.04f);              // a tenth of the way: Attack1 is still the heavier side
+  animator->CrossFade("Pose", 0.4f);  // an ordinary fade on top
+  for (int i = 0; i < 39; ++i) animator->Step(0.01f);
+  EXPECT_TRUE(animator->IsInState(0, "Attack1"));
+  EXPECT_THAT(calls(), ElementsAre("FootDown(0)", "PoseBegin()")) << "nothing of Attack1's 0.06 .. 0.31";
 }
 
 TEST_F(AnimatorTest, PausedAnimatorHoldsItsEventsUntilItRunsOn) {

@@ -93,6 +93,7 @@ TEST_F(HitsTest, TheAttackersStateAndTheGuardPickOneReaction) {
     EXPECT_EQ(victim().isPressGuardDown, !k.grab);
     EXPECT_EQ(victim().isPressGuardUp, k.grab);
     EXPECT_FALSE(attacker().isGrab);
+    EXPECT_EQ(attacker().isGrabing, k.grab) << "a landed grab starts its hold, even as a stun";
   }
 }
 
@@ -149,13 +150,18 @@ TEST_F(HitsTest, ARushingEnemyCarriesTheFighterAlongUnlessItStuns) {
 
 class WallTest : public HitsTest {
  protected:
-  engine::Collider& Wall(const char* name) {
+  // Upright and facing +z unless turned: the victim, knocked back along -z, drives into it.
+  engine::Collider& Wall(const char* name, engine::Quaternion rotation = engine::Quaternion::identity()) {
     engine::GameObject* wall = engine::CreateGameObject(name);
     wall->tag = "Wall";
+    wall->transform()->SetRotation(rotation);
     return *wall->AddComponent<engine::BoxCollider>();
   }
-  // The body box looking along +z, the wall upright.
-  void FaceAlongZ() { victim().bodyBox->transform()->SetRotation(engine::Quaternion::identity()); }
+  // The body box looking along +z, knocked back along -z as a stun's start sets it.
+  void FaceAlongZ() {
+    victim().bodyBox->transform()->SetRotation(engine::Quaternion::identity());
+    victim().directionStun = Vector3::forward();
+  }
 };
 
 TEST_F(WallTest, AWallTurnsTheKnockBackByAngleStun) {
@@ -179,6 +185,28 @@ TEST_F(WallTest, AWallTurnsTheKnockBackByAngleStun) {
     EXPECT_NEAR(d.x, k.directionStun.x, 1e-5f);
     EXPECT_NEAR(d.y, k.directionStun.y, 1e-5f);
     EXPECT_NEAR(d.z, k.directionStun.z, 1e-5f);
+  }
+}
+
+TEST_F(WallTest, OnlyAKnockBackDrivingIntoTheWallTurns) {
+  const struct {
+    const char* what;
+    engine::Quaternion wall;
+    bool dead, turned;
+  } cases[] = {
+      {"into the wall", engine::Quaternion::identity(), false, true},
+      {"away from the wall behind", engine::Quaternion::Euler(0.0f, 180.0f, 0.0f), false, false},
+      {"along the floor", engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f), false, false},
+      {"dead, along a side wall", engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f), true, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    FaceAlongZ();
+    victim().direction = 1;
+    victim().isStun = true;
+    victim().isDeath = k.dead;
+    BodyBoxOf(victim()).OnTriggerStay(Wall("Left", k.wall));
+    EXPECT_EQ(victim().directionStun != Vector3::forward(), k.turned);
   }
 }
 

@@ -73,13 +73,15 @@ TEST_F(MeleeComboTest, BackInIdleTheChainStartsOver) {
   user().isGrab = user().isGrabing = user().isRush = user().isStunAttack = user().isGuarding = true;
   user().isDisableFlash = false;
   user().onceTimeEventGuard = false;
-  user().animator->SetBool("Grab", true);
+  // Presses no transition took, the sub attack's among them.
+  const char* presses[] = {"Attack1", "Attack2", "Attack3", "Attack4", "AttackSub", "Grab"};
+  for (const char* press : presses) user().animator->SetBool(press, true);
   user().SetAttackBoxSubAttack();
   user().SetIsReadyAttackForIdle();
   EXPECT_TRUE(user().isReadyAttack);
   EXPECT_EQ(user().countAttack, 0);
   EXPECT_EQ(user().countComboAttack, 0);
-  EXPECT_FALSE(Bool(user(), "Grab"));
+  for (const char* press : presses) EXPECT_FALSE(Bool(user(), press)) << press;
   EXPECT_FALSE(user().isGrab || user().isGrabing || user().isRush || user().isStunAttack ||
                user().isGuarding);
   EXPECT_TRUE(user().isDisableFlash) << "the flash follow-up is withdrawn";
