@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/client/audio_backend.h"
+#include "app/client/camera_steps.h"
 #include "app/client/frame_renderer.h"
 #include "app/client/frame_stats.h"
 #include "app/client/input_backend.h"
@@ -205,6 +206,7 @@ bool DisplayAvailable() {
 int RunClient(engine::Engine& engine, const ClientOptions& options) {
   SdlSession sdl;
   if (!sdl.ok) return 1;
+  if (!engine.GetSystem<CameraSteps>()) engine.AddSystem<CameraSteps>();
   return Loop(engine, options).Run();
 }
 

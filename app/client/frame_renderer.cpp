@@ -104,8 +104,7 @@ void FrameRenderer::Resize(int width, int height) {
 void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color> portraitColors,
                            FrameLayout* layout) {
   engine::World& world = engine.world();
-  const CameraView view =
-      ViewOf(engine::Camera::main(), static_cast<float>(width_) / static_cast<float>(height_));
+  const CameraView view = MainView(engine, static_cast<float>(width_) / static_cast<float>(height_));
   SceneView scene(engine.physicsInterpolation());
   const std::vector<DrawItem> items = scene.Collect(world);
 
