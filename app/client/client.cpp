@@ -9,6 +9,7 @@
 
 #include "app/client/audio_backend.h"
 #include "app/client/camera_steps.h"
+#include "app/client/frame_clock.h"
 #include "app/client/frame_renderer.h"
 #include "app/client/frame_stats.h"
 #include "app/client/input_backend.h"
@@ -17,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -26,12 +28,8 @@ namespace client {
 
 namespace {
 
+// Screenshots run on exact frames, off the real clock.
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// A hitch (a window drag, a debugger) should not arrive as one giant step.
-constexpr double kLongestFrame = 0.25;
-// Frames faster than this (beyond 200 Hz) mean the swap is not waiting for any display.
-constexpr double kNoWaitSeconds = 0.005;
-constexpr int kVsyncProbeFrames = 30;
 
 // SDL stays up for the whole run and goes down last.
 struct SdlSession {
@@ -74,23 +72,19 @@ class Loop {
     if (!screenshot) audio_.Open();  // screenshots are silent: test machines have no sound card
     Geometry();
     SDL_StopTextInput();
-    pacing_ = !window_.vsync();
 
     const int target = std::max(1, options_.screenshotFrame);
     int frames = 0;
     bool written = !screenshot;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine_.quitRequested()) {
       stats_.BeginFrame();
       Events();
       if (engine_.quitRequested()) break;
 
-      const Uint64 now = SDL_GetPerformanceCounter();
-      const double real = frames == 0 ? kFrameSeconds : static_cast<double>(now - last) / ticks;
-      last = now;
+      if (!screenshot) PlanPacing();
+      const double seconds = screenshot ? kFrameSeconds : clock_.BeginFrame(SteadySeconds());
       KeepCameraAspect(engine_.world(), window_.drawableWidth(), window_.drawableHeight());
-      engine_.Frame(static_cast<float>(screenshot ? kFrameSeconds : std::min(real, kLongestFrame)));
+      engine_.Frame(static_cast<float>(seconds));
       TextInput();
       audio_.Sync();
 
@@ -107,7 +101,10 @@ class Loop {
       }
       window_.Swap();
       stats_.EndFrame();
-      if (!screenshot) Pace(last, ticks);
+      if (!screenshot) {
+        const double now = SteadySeconds(), next = clock_.NextFrameAt(now);
+        if (next > now) SleepUntil(next);
+      }
     }
     if (!engine_.quitRequested()) engine_.Quit();
     if (options_.frameStats) std::printf("%s\n", stats_.Report().c_str());
@@ -161,16 +158,19 @@ class Loop {
     }
   }
 
-  // With vsync the swap waits for the display. Without it (or where the driver accepts vsync but never
-  // waits, as on a virtual X server) sleep out the rest of a 60 Hz frame instead of spinning.
-  void Pace(Uint64 frameStart, double ticks) {
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticks;
-    if (!pacing_ && ++measured_ <= kVsyncProbeFrames) {
-      if (spent < kNoWaitSeconds) ++unwaited_;
-      if (measured_ == kVsyncProbeFrames && unwaited_ > kVsyncProbeFrames / 2) pacing_ = true;
-    }
-    const double left = kFrameSeconds - spent;
-    if (pacing_ && left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+  // Holds the game's target frame rate: by the swap where the display refreshes a whole number of times
+  // per frame, else by sleeping (vsync, where there is one, still keeps tearing away). Planned again
+  // when the target changes or the window lands on a display of another rate.
+  void PlanPacing() {
+    const int rate = FrameClock::RateFor(engine::Time::targetFrameRate());
+    const int refresh = window_.refreshRate();
+    if (rate == plannedRate_ && refresh == plannedRefresh_) return;
+    plannedRate_ = rate;
+    plannedRefresh_ = refresh;
+    const int interval = window_.vsync() ? FrameClock::SwapIntervalFor(refresh, rate) : 0;
+    const bool swapPaces = interval > 0 && window_.SetSwapInterval(interval);
+    if (!swapPaces && window_.vsync()) window_.SetSwapInterval(1);
+    clock_.SetTarget(rate, swapPaces ? static_cast<double>(interval) / refresh : 0.0);
   }
 
   engine::Engine& engine_;
@@ -181,10 +181,10 @@ class Loop {
   AudioBackend audio_;
   InputBackend input_;
   FrameStats stats_;
+  FrameClock clock_;
+  int plannedRate_ = 0, plannedRefresh_ = -1;
   bool paused_ = false;
   bool textInput_ = false;
-  bool pacing_ = false;
-  int measured_ = 0, unwaited_ = 0;
 };
 
 }  // namespace

@@ -34,9 +34,18 @@ bool Window::Open(int width, int height, bool fullscreen, bool vsync, bool hidde
     engine::Log::Error("window: no OpenGL 3.3 core context: ", SDL_GetError());
     return false;
   }
-  vsync_ = vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!vsync) SDL_GL_SetSwapInterval(0);
+  vsync_ = vsync && SetSwapInterval(1);
+  if (!vsync) SetSwapInterval(0);
   return true;
+}
+
+bool Window::SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 void Window::ToggleFullscreen() {
