@@ -77,9 +77,14 @@ class Loop {
     int frames = 0;
     bool written = !screenshot;
     while (!engine_.quitRequested()) {
+      if (clock_.away()) {
+        WaitWhileAway();
+        continue;
+      }
       stats_.BeginFrame();
       Events();
       if (engine_.quitRequested()) break;
+      if (clock_.away()) continue;
 
       if (!screenshot) PlanPacing();
       const double seconds = screenshot ? kFrameSeconds : clock_.BeginFrame(SteadySeconds());
@@ -91,7 +96,8 @@ class Loop {
       ++frames;
       const bool shoot = screenshot && frames >= target;
       FrameLayout layout;
-      renderer_.Render(engine_, options_.portraitColors, shoot && !layoutPath_.empty() ? &layout : nullptr);
+      renderer_.Render(engine_, options_.portraitColors, engine::Time::deltaTime(),
+                       shoot && !layoutPath_.empty() ? &layout : nullptr);
       if (shoot) {
         written = WriteScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
         if (written && !layoutPath_.empty()) written = WriteLayout(layoutPath_, layout);
@@ -121,30 +127,49 @@ class Loop {
 
   void Events() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (input_.Handle(e)) {
-        case WindowAction::Quit:
-          engine_.Quit();
-          break;
-        case WindowAction::ToggleFullscreen:
-          window_.ToggleFullscreen();
-          break;
-        case WindowAction::Escape:
-          if (TopScreen(options_)) engine_.Quit();
-          break;
-        case WindowAction::Resized:
-          Geometry();
-          break;
-        case WindowAction::FocusLost:
-          if (!paused_) engine_.Pause(paused_ = true);
-          break;
-        case WindowAction::FocusGained:
-          if (paused_) engine_.Pause(paused_ = false);
-          break;
-        case WindowAction::None:
-          break;
-      }
-      if (engine_.quitRequested()) return;
+    while (!engine_.quitRequested() && SDL_PollEvent(&e)) Handle(e);
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (const WindowAction action = input_.Handle(e)) {
+      case WindowAction::Quit:
+        engine_.Quit();
+        break;
+      case WindowAction::ToggleFullscreen:
+        window_.ToggleFullscreen();
+        break;
+      case WindowAction::Escape:
+        if (TopScreen(options_)) engine_.Quit();
+        break;
+      case WindowAction::Resized:
+        Geometry();
+        redraw_ = true;
+        break;
+      case WindowAction::Exposed:
+        redraw_ = true;
+        break;
+      case WindowAction::FocusLost:
+      case WindowAction::FocusGained:
+        // Screenshots run their exact frames whatever the window manager does.
+        if (options_.screenshotPath.empty() && clock_.SetAway(action == WindowAction::FocusLost)) {
+          engine_.Pause(clock_.away());
+          audio_.Pause(clock_.away());
+        }
+        break;
+      case WindowAction::None:
+        break;
+    }
+  }
+
+  // The game stands still until the window comes back: no frames, just the picture kept on screen.
+  void WaitWhileAway() {
+    SDL_Event e;
+    redraw_ = false;
+    if (SDL_WaitEvent(&e)) Handle(e);
+    Events();
+    if (redraw_ && clock_.away() && !engine_.quitRequested()) {
+      renderer_.Render(engine_, options_.portraitColors, 0.0f);
+      window_.Swap();
     }
   }
 
@@ -183,7 +208,7 @@ class Loop {
   FrameStats stats_;
   FrameClock clock_;
   int plannedRate_ = 0, plannedRefresh_ = -1;
-  bool paused_ = false;
+  bool redraw_ = false;
   bool textInput_ = false;
 };
 

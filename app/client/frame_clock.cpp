@@ -50,6 +50,13 @@ double FrameClock::NextFrameAt(double now) {
   return next;
 }
 
+bool FrameClock::SetAway(bool away) {
+  if (away == away_) return false;
+  away_ = away;
+  if (!away) restart_ = true;
+  return true;
+}
+
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }

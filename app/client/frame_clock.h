@@ -6,6 +6,9 @@
 // from frame to frame, so frames average exactly the target however late each sleep wakes; a loop
 // that falls more than a frame behind starts the schedule over instead of rushing to catch up.
 //
+// While the window is away (focus lost, minimised) no frames run; the first frame back, like the very
+// first, is one frame long, however long the wait was.
+//
 // Times are seconds on one monotonic clock; the clock itself is the caller's, so tests feed readings.
 #pragma once
 
@@ -35,6 +38,10 @@ class FrameClock {
   // After the frame is shown: when the next should begin (at or before `now`: at once).
   double NextFrameAt(double now);
 
+  // The window goes away or comes back; true when that changes whether frames run.
+  bool SetAway(bool away);
+  bool away() const { return away_; }
+
  private:
   static constexpr int kProbeFrames = 30;
 
@@ -45,6 +52,7 @@ class FrameClock {
   bool restart_ = true;   // the next frame is one frame long and starts the schedule
   double frameStart_ = 0.0;
   double deadline_ = 0.0;  // when the current frame was due to begin
+  bool away_ = false;
 };
 
 // Seconds on the monotonic clock, and a sleep until such a reading.

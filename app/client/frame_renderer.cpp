@@ -102,13 +102,13 @@ void FrameRenderer::Resize(int width, int height) {
 }
 
 void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color> portraitColors,
-                           FrameLayout* layout) {
+                           float elapsed, FrameLayout* layout) {
   engine::World& world = engine.world();
   const CameraView view = MainView(engine, static_cast<float>(width_) / static_cast<float>(height_));
   SceneView scene(engine.physicsInterpolation());
   const std::vector<DrawItem> items = scene.Collect(world);
 
-  field_.Update(world.FindObjectsOfType<engine::ParticleSystem>(), engine::Time::deltaTime(),
+  field_.Update(world.FindObjectsOfType<engine::ParticleSystem>(), elapsed,
                 [&](const engine::ParticleSystem& ps) {
                   return scene.WorldMatrix(*ps.transform()).TransformPoint({});
                 });

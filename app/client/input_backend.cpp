@@ -64,8 +64,11 @@ WindowAction InputBackend::Handle(const SDL_Event& e) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           return WindowAction::Resized;
+        case SDL_WINDOWEVENT_EXPOSED:
+          return WindowAction::Exposed;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
+          ForgetPointers();
           return WindowAction::FocusLost;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -76,6 +79,12 @@ WindowAction InputBackend::Handle(const SDL_Event& e) {
     default:
       return WindowAction::None;
   }
+}
+
+void InputBackend::ForgetPointers() {
+  // A button or finger still down comes back as a fresh press, not as the end of a cancelled one.
+  mouseDown_ = false;
+  fingers_.clear();
 }
 
 void InputBackend::HandleMouse(const SDL_Event& e) {

@@ -13,7 +13,7 @@
 namespace client {
 
 // What an event asks of the window and the loop, beyond the input it queued.
-enum class WindowAction { None, Quit, ToggleFullscreen, Escape, Resized, FocusLost, FocusGained };
+enum class WindowAction { None, Quit, ToggleFullscreen, Escape, Resized, Exposed, FocusLost, FocusGained };
 
 class InputBackend {
  public:
@@ -47,6 +47,8 @@ class InputBackend {
   int PadOf(SDL_JoystickID instance) const;
   void QueueShoulder(int pad, int side);
   int PointerOfFinger(SDL_FingerID finger, bool create);
+  // The engine lets go of every pointer when the window goes away; so does the backend.
+  void ForgetPointers();
 
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
   bool mouseDown_ = false;

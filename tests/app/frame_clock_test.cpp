@@ -1,5 +1,5 @@
-// The client's frame pacing, fed made-up clock readings: which swap interval holds the rate, and frames
-// held to the target by sleeping to a carried deadline.
+// The client's frame pacing, fed made-up clock readings: which swap interval holds the rate, frames held
+// to the target by sleeping to a carried deadline, and no frames while the window is away.
 #include "app/client/frame_clock.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +109,23 @@ TEST(FrameClock, ASwapThatDoesNotWaitIsFoundOutAndFramesSleepInstead) {
   EXPECT_LE(frames, 30);
   const std::vector<double> starts = RunSleeping(clock, 61, 0.002, 0.0, now);
   EXPECT_NEAR((starts.back() - starts.front()) / 60.0, kPeriod, 1e-9);
+}
+
+TEST(FrameClock, NoFramesWhileAwayAndTheFirstFrameBackIsOneFrameLong) {
+  FrameClock clock;
+  clock.SetTarget(60, 0.0);
+  clock.BeginFrame(1.0);
+  clock.NextFrameAt(1.004);
+  clock.BeginFrame(1.0 + kPeriod);
+  EXPECT_TRUE(clock.SetAway(true));
+  EXPECT_FALSE(clock.SetAway(true)) << "minimised after the focus went: nothing new";
+  EXPECT_TRUE(clock.away());
+  EXPECT_TRUE(clock.SetAway(false));
+  EXPECT_FALSE(clock.SetAway(false));
+  // Ten seconds later: one frame's time, and the schedule runs from here, not from before.
+  EXPECT_DOUBLE_EQ(clock.BeginFrame(11.0), kPeriod);
+  EXPECT_DOUBLE_EQ(clock.NextFrameAt(11.003), 11.0 + kPeriod);
+  EXPECT_NEAR(clock.BeginFrame(11.0 + kPeriod), kPeriod, 1e-9);
 }
 
 }  // namespace
