@@ -12,6 +12,7 @@
 #include "app/client/frame_clock.h"
 #include "app/client/frame_renderer.h"
 #include "app/client/frame_stats.h"
+#include "app/client/game_viewport.h"
 #include "app/client/input_backend.h"
 #include "app/client/screenshot.h"
 #include "app/client/window.h"
@@ -51,10 +52,9 @@ bool TopScreen(const ClientOptions& options) {
   return engine::SceneManager::GetActiveScene().buildIndex == 0;
 }
 
-// The screen's shape is the platform's to report, like its size.
-void KeepCameraAspect(engine::World& world, int width, int height) {
-  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
-  for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) camera->aspect = aspect;
+// The screen's shape is the platform's to report, like its size: the game's viewport in the window.
+void KeepCameraAspect(engine::World& world, const Viewport& screen) {
+  for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) camera->aspect = screen.aspect();
 }
 
 class Loop {
@@ -88,7 +88,7 @@ class Loop {
 
       if (!screenshot) PlanPacing();
       const double seconds = screenshot ? kFrameSeconds : clock_.BeginFrame(SteadySeconds());
-      KeepCameraAspect(engine_.world(), window_.drawableWidth(), window_.drawableHeight());
+      KeepCameraAspect(engine_.world(), GameViewport(window_.drawableWidth(), window_.drawableHeight()));
       engine_.Frame(static_cast<float>(seconds));
       TextInput();
       audio_.Sync();
@@ -121,7 +121,8 @@ class Loop {
   void Geometry() {
     const int dw = window_.drawableWidth(), dh = window_.drawableHeight();
     input_.SetWindowGeometry(window_.width(), window_.height(), dw, dh);
-    engine::Input::SetScreenSize(dw, dh);
+    const Viewport screen = GameViewport(dw, dh);
+    engine::Input::SetScreenSize(screen.width, screen.height);
     renderer_.Resize(dw, dh);
   }
 

@@ -62,8 +62,9 @@ double SteadySeconds() {
 }
 
 void SleepUntil(double steadySeconds) {
-  const auto at = std::chrono::steady_clock::time_point(
-      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(steadySeconds)));
+  const auto at =
+      std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(steadySeconds)));
   std::this_thread::sleep_until(at);
 }
 

@@ -49,7 +49,7 @@ class FrameClock {
   double swapSeconds_ = 0.0;
   bool sleeping_ = true;
   int probed_ = 0, unwaited_ = 0;
-  bool restart_ = true;   // the next frame is one frame long and starts the schedule
+  bool restart_ = true;  // the next frame is one frame long and starts the schedule
   double frameStart_ = 0.0;
   double deadline_ = 0.0;  // when the current frame was due to begin
   bool away_ = false;

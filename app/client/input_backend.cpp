@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/client/game_viewport.h"
 #include "app/client/input_mapping.h"
 #include "engine/input/input.h"
 
@@ -24,6 +25,12 @@ void InputBackend::SetWindowGeometry(int windowWidth, int windowHeight, int draw
   windowHeight_ = std::max(1, windowHeight);
   drawableWidth_ = std::max(1, drawableWidth);
   drawableHeight_ = std::max(1, drawableHeight);
+  const Viewport game = GameViewport(drawableWidth_, drawableHeight_);
+  gameOrigin_ = {static_cast<float>(game.x), static_cast<float>(game.y)};
+}
+
+engine::Vector2 InputBackend::InGame(engine::Vector2 drawablePixels) const {
+  return drawablePixels - gameOrigin_;
 }
 
 WindowAction InputBackend::Handle(const SDL_Event& e) {
@@ -94,17 +101,17 @@ void InputBackend::HandleMouse(const SDL_Event& e) {
   if (e.type == SDL_MOUSEMOTION) {
     if (!mouseDown_) return;
     Input::QueuePointer({PointerKind::Move, 0,
-                         WindowToScreen(e.motion.x, e.motion.y, windowWidth_, windowHeight_, drawableWidth_,
-                                        drawableHeight_)});
+                         InGame(WindowToScreen(e.motion.x, e.motion.y, windowWidth_, windowHeight_,
+                                               drawableWidth_, drawableHeight_))});
     return;
   }
   if (e.button.button != SDL_BUTTON_LEFT) return;
   const bool down = e.type == SDL_MOUSEBUTTONDOWN;
   if (down == mouseDown_) return;
   mouseDown_ = down;
-  Input::QueuePointer(
-      {down ? PointerKind::Down : PointerKind::Up, 0,
-       WindowToScreen(e.button.x, e.button.y, windowWidth_, windowHeight_, drawableWidth_, drawableHeight_)});
+  Input::QueuePointer({down ? PointerKind::Down : PointerKind::Up, 0,
+                       InGame(WindowToScreen(e.button.x, e.button.y, windowWidth_, windowHeight_,
+                                             drawableWidth_, drawableHeight_))});
 }
 
 int InputBackend::PointerOfFinger(SDL_FingerID finger, bool create) {
@@ -120,7 +127,7 @@ int InputBackend::PointerOfFinger(SDL_FingerID finger, bool create) {
 }
 
 void InputBackend::HandleFinger(const SDL_Event& e) {
-  const engine::Vector2 at = TouchToScreen(e.tfinger.x, e.tfinger.y, drawableWidth_, drawableHeight_);
+  const engine::Vector2 at = InGame(TouchToScreen(e.tfinger.x, e.tfinger.y, drawableWidth_, drawableHeight_));
   const int pointer = PointerOfFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
   if (pointer < 0) return;
   switch (e.type) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/math/vector.h"
 #include "engine/input/gamepad.h"
 
 namespace client {
@@ -22,7 +23,8 @@ class InputBackend {
   InputBackend(const InputBackend&) = delete;
   InputBackend& operator=(const InputBackend&) = delete;
 
-  // The window's size in window units and in pixels, for mapping pointer positions.
+  // The window's size in window units and in pixels, for mapping pointer positions; they are reported
+  // in pixels of the game's viewport (game_viewport.h).
   void SetWindowGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
   // Queues the engine input the event carries and says what else it means.
   WindowAction Handle(const SDL_Event& event);
@@ -50,7 +52,10 @@ class InputBackend {
   // The engine lets go of every pointer when the window goes away; so does the backend.
   void ForgetPointers();
 
+  engine::Vector2 InGame(engine::Vector2 drawablePixels) const;
+
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
+  engine::Vector2 gameOrigin_;  // the viewport's corner in drawable pixels
   bool mouseDown_ = false;
   std::vector<std::pair<SDL_FingerID, int>> fingers_;  // finger → pointer id
   std::array<Pad, engine::kMaxGamepads> pads_{};

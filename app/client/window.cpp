@@ -18,6 +18,8 @@ bool Window::Open(int width, int height, bool fullscreen, bool vsync, bool hidde
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
+  // Phones hold the game sideways, either way up.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -27,7 +29,7 @@ bool Window::Open(int width, int height, bool fullscreen, bool vsync, bool hidde
     engine::Log::Error("window: cannot open a ", width, "x", height, " window: ", SDL_GetError());
     return false;
   }
-  // Phones hold the game sideways; desktops simply keep the window wider than tall.
+  // A window made narrower than 4:3 shows the game in a landscape band (game_viewport.h).
   SDL_SetWindowMinimumSize(window_, 480, 270);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {

@@ -13,24 +13,24 @@ using client::FrameClock;
 constexpr double kPeriod = 1.0 / 60.0;
 
 TEST(FrameClock, TheRateIsTheGamesTargetOrSixty) {
-  const struct {
-    int target, rate;
-  } cases[] = {{-1, 60}, {0, 60}, {30, 30}, {60, 60}, {144, 144}};
+  const struct { int target, rate; } cases[] = {{-1, 60}, {0, 60}, {30, 30}, {60, 60}, {144, 144}};
   for (const auto& c : cases) EXPECT_EQ(FrameClock::RateFor(c.target), c.rate) << c.target;
 }
 
 TEST(FrameClock, TheSwapPacesOnlyOnARefreshThatIsAMultipleOfTheRate) {
   const struct {
     int refreshHz, rate, interval;
-  } cases[] = {{60, 60, 1}, {59, 60, 1}, {61, 60, 1}, {120, 60, 2}, {119, 60, 2}, {240, 60, 4},
-               {60, 30, 2}, {144, 60, 0}, {75, 60, 0},  {90, 60, 0},  {30, 60, 0},  {0, 60, 0}};
+  } cases[] = {{60, 60, 1}, {59, 60, 1},  {61, 60, 1}, {120, 60, 2}, {119, 60, 2}, {240, 60, 4},
+               {60, 30, 2}, {144, 60, 0}, {75, 60, 0}, {90, 60, 0},  {30, 60, 0},  {0, 60, 0}};
   for (const auto& c : cases)
-    EXPECT_EQ(FrameClock::SwapIntervalFor(c.refreshHz, c.rate), c.interval) << c.refreshHz << " Hz at " << c.rate;
+    EXPECT_EQ(FrameClock::SwapIntervalFor(c.refreshHz, c.rate), c.interval)
+        << c.refreshHz << " Hz at " << c.rate;
 }
 
 // Runs `frames` frames that each work `work` seconds and wake `lateBy` after the deadline they slept to;
 // returns when each frame began.
-std::vector<double> RunSleeping(FrameClock& clock, int frames, double work, double lateBy, double start = 100.0) {
+std::vector<double> RunSleeping(FrameClock& clock, int frames, double work, double lateBy,
+                                double start = 100.0) {
   std::vector<double> starts;
   double now = start;
   for (int i = 0; i < frames; ++i) {

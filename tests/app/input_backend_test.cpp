@@ -267,6 +267,17 @@ TEST_F(InputBackendTest, WindowEventsAskTheLoop) {
   }
 }
 
+TEST_F(InputBackendTest, InAPortraitWindowPointersAreInPixelsOfTheGamesBand) {
+  // 720×1280 shows the game in a 720×540 band from 370 up (game_viewport.h).
+  backend.SetWindowGeometry(720, 1280, 720, 1280);
+  backend.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 0, 1280 - 370 - 1));  // the band's bottom-left pixel
+  backend.Handle(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));          // the window's centre
+  Frame();
+  ASSERT_EQ(Input::pointerEvents().size(), 2u);
+  EXPECT_EQ(Input::pointerEvents()[0].position, engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(Input::pointerEvents()[1].position, engine::Vector2(360, 270));
+}
+
 TEST_F(InputBackendTest, PointersHeldWhenTheWindowGoesAwayPressAfreshWhenItComesBack) {
   for (const Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
     backend.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));

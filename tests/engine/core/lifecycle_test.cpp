@@ -124,7 +124,8 @@ TEST_F(LifecycleTest, EndPhysicsStepSeesWhatTheStepsSequencesDid) {
   Time::SetFixedDeltaTime(0.01f);
   g_log.clear();
   engine.Frame(0.02f);  // two steps
-  const std::vector<std::string> step{"a.FixedUpdate", "system.PhysicsStep", "sequence", "system.EndPhysicsStep"};
+  const std::vector<std::string> step{"a.FixedUpdate", "system.PhysicsStep", "sequence",
+                                      "system.EndPhysicsStep"};
   std::vector<std::string> expected{"a.Start"};
   for (int i = 0; i < 2; ++i) expected.insert(expected.end(), step.begin(), step.end());
   expected.insert(expected.end(), {"a.Update", "a.LateUpdate"});
