@@ -145,10 +145,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
     return "--seconds and --frames do not apply to --autopilot (see --max-frames)";
   // What only a window shows cannot be asked of a run without one.
   const bool windowless = out.headless || out.autopilot || out.demo;
-  if (windowless && !out.screenshotPath.empty())
-    return "--screenshot needs the window (drop --headless, --autopilot and --demo)";
-  if (windowless && out.showcase)
-    return "--showcase needs the window (drop --headless, --autopilot and --demo)";
+  const char* windowOnly = !out.screenshotPath.empty() ? "--screenshot"
+                           : out.showcase              ? "--showcase"
+                           : out.frameStats            ? "--frame-stats"
+                                                       : nullptr;
+  if (windowless && windowOnly)
+    return std::string(windowOnly) + " needs the window (drop --headless, --autopilot and --demo)";
   if (out.quickStart.mode == "Training" && !stageGiven) out.quickStart.stage = 0;
   if (auto e = Validate(out.quickStart)) return e;
   return std::nullopt;

@@ -12,6 +12,10 @@ AudioBackend::~AudioBackend() {
   if (device_) SDL_CloseAudioDevice(device_);
 }
 
+void AudioBackend::Pause(bool paused) {
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 bool AudioBackend::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::Log::Warning("audio: no audio driver (", SDL_GetError(), "); playing silent");

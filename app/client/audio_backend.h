@@ -27,6 +27,8 @@ class AudioBackend {
   bool Open();
   // After each engine frame.
   void Sync();
+  // Silent while the game does not run (the window is away).
+  void Pause(bool paused);
 
  private:
   struct Playing {

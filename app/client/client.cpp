@@ -8,14 +8,18 @@
 #include <string>
 
 #include "app/client/audio_backend.h"
+#include "app/client/camera_steps.h"
+#include "app/client/frame_clock.h"
 #include "app/client/frame_renderer.h"
 #include "app/client/frame_stats.h"
+#include "app/client/game_viewport.h"
 #include "app/client/input_backend.h"
 #include "app/client/screenshot.h"
 #include "app/client/window.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -25,12 +29,8 @@ namespace client {
 
 namespace {
 
+// Screenshots run on exact frames, off the real clock.
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// A hitch (a window drag, a debugger) should not arrive as one giant step.
-constexpr double kLongestFrame = 0.25;
-// Frames faster than this (beyond 200 Hz) mean the swap is not waiting for any display.
-constexpr double kNoWaitSeconds = 0.005;
-constexpr int kVsyncProbeFrames = 30;
 
 // SDL stays up for the whole run and goes down last.
 struct SdlSession {
@@ -52,10 +52,9 @@ bool TopScreen(const ClientOptions& options) {
   return engine::SceneManager::GetActiveScene().buildIndex == 0;
 }
 
-// The screen's shape is the platform's to report, like its size.
-void KeepCameraAspect(engine::World& world, int width, int height) {
-  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
-  for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) camera->aspect = aspect;
+// The screen's shape is the platform's to report, like its size: the game's viewport in the window.
+void KeepCameraAspect(engine::World& world, const Viewport& screen) {
+  for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) camera->aspect = screen.aspect();
 }
 
 class Loop {
@@ -74,30 +73,32 @@ class Loop {
     Geometry();
     if (!options_.firstScene.empty()) engine_.LoadSceneNow(options_.firstScene);
     SDL_StopTextInput();
-    pacing_ = !window_.vsync();
 
     const int target = std::max(1, options_.screenshotFrame);
     int frames = 0;
     bool written = !screenshot;
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine_.quitRequested()) {
+      if (clock_.away()) {
+        WaitWhileAway();
+        continue;
+      }
       stats_.BeginFrame();
       Events();
       if (engine_.quitRequested()) break;
+      if (clock_.away()) continue;
 
-      const Uint64 now = SDL_GetPerformanceCounter();
-      const double real = frames == 0 ? kFrameSeconds : static_cast<double>(now - last) / ticks;
-      last = now;
-      KeepCameraAspect(engine_.world(), window_.drawableWidth(), window_.drawableHeight());
-      engine_.Frame(static_cast<float>(screenshot ? kFrameSeconds : std::min(real, kLongestFrame)));
+      if (!screenshot) PlanPacing();
+      const double seconds = screenshot ? kFrameSeconds : clock_.BeginFrame(SteadySeconds());
+      KeepCameraAspect(engine_.world(), GameViewport(window_.drawableWidth(), window_.drawableHeight()));
+      engine_.Frame(static_cast<float>(seconds));
       TextInput();
       audio_.Sync();
 
       ++frames;
       const bool shoot = screenshot && frames >= target;
       FrameLayout layout;
-      renderer_.Render(engine_, options_.portraitColors, shoot && !layoutPath_.empty() ? &layout : nullptr);
+      renderer_.Render(engine_, options_.portraitColors, engine::Time::deltaTime(),
+                       shoot && !layoutPath_.empty() ? &layout : nullptr);
       if (shoot) {
         written = WriteScreenshot(options_.screenshotPath, window_.drawableWidth(), window_.drawableHeight());
         if (written && !layoutPath_.empty()) written = WriteLayout(layoutPath_, layout);
@@ -107,7 +108,10 @@ class Loop {
       }
       window_.Swap();
       stats_.EndFrame();
-      if (!screenshot) Pace(last, ticks);
+      if (!screenshot) {
+        const double now = SteadySeconds(), next = clock_.NextFrameAt(now);
+        if (next > now) SleepUntil(next);
+      }
     }
     if (!engine_.quitRequested()) engine_.Quit();
     if (options_.frameStats) std::printf("%s\n", stats_.Report().c_str());
@@ -118,36 +122,56 @@ class Loop {
   void Geometry() {
     const int dw = window_.drawableWidth(), dh = window_.drawableHeight();
     input_.SetWindowGeometry(window_.width(), window_.height(), dw, dh);
-    engine::Input::SetScreenSize(dw, dh);
+    const Viewport screen = GameViewport(dw, dh);
+    engine::Input::SetScreenSize(screen.width, screen.height);
     renderer_.Resize(dw, dh);
   }
 
   void Events() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (input_.Handle(e)) {
-        case WindowAction::Quit:
-          engine_.Quit();
-          break;
-        case WindowAction::ToggleFullscreen:
-          window_.ToggleFullscreen();
-          break;
-        case WindowAction::Escape:
-          if (TopScreen(options_)) engine_.Quit();
-          break;
-        case WindowAction::Resized:
-          Geometry();
-          break;
-        case WindowAction::FocusLost:
-          if (!paused_) engine_.Pause(paused_ = true);
-          break;
-        case WindowAction::FocusGained:
-          if (paused_) engine_.Pause(paused_ = false);
-          break;
-        case WindowAction::None:
-          break;
-      }
-      if (engine_.quitRequested()) return;
+    while (!engine_.quitRequested() && SDL_PollEvent(&e)) Handle(e);
+  }
+
+  void Handle(const SDL_Event& e) {
+    switch (const WindowAction action = input_.Handle(e)) {
+      case WindowAction::Quit:
+        engine_.Quit();
+        break;
+      case WindowAction::ToggleFullscreen:
+        window_.ToggleFullscreen();
+        break;
+      case WindowAction::Escape:
+        if (TopScreen(options_)) engine_.Quit();
+        break;
+      case WindowAction::Resized:
+        Geometry();
+        redraw_ = true;
+        break;
+      case WindowAction::Exposed:
+        redraw_ = true;
+        break;
+      case WindowAction::FocusLost:
+      case WindowAction::FocusGained:
+        // Screenshots run their exact frames whatever the window manager does.
+        if (options_.screenshotPath.empty() && clock_.SetAway(action == WindowAction::FocusLost)) {
+          engine_.Pause(clock_.away());
+          audio_.Pause(clock_.away());
+        }
+        break;
+      case WindowAction::None:
+        break;
+    }
+  }
+
+  // The game stands still until the window comes back: no frames, just the picture kept on screen.
+  void WaitWhileAway() {
+    SDL_Event e;
+    redraw_ = false;
+    if (SDL_WaitEvent(&e)) Handle(e);
+    Events();
+    if (redraw_ && clock_.away() && !engine_.quitRequested()) {
+      renderer_.Render(engine_, options_.portraitColors, 0.0f);
+      window_.Swap();
     }
   }
 
@@ -161,16 +185,19 @@ class Loop {
     }
   }
 
-  // With vsync the swap waits for the display. Without it (or where the driver accepts vsync but never
-  // waits, as on a virtual X server) sleep out the rest of a 60 Hz frame instead of spinning.
-  void Pace(Uint64 frameStart, double ticks) {
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticks;
-    if (!pacing_ && ++measured_ <= kVsyncProbeFrames) {
-      if (spent < kNoWaitSeconds) ++unwaited_;
-      if (measured_ == kVsyncProbeFrames && unwaited_ > kVsyncProbeFrames / 2) pacing_ = true;
-    }
-    const double left = kFrameSeconds - spent;
-    if (pacing_ && left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
+  // Holds the game's target frame rate: by the swap where the display refreshes a whole number of times
+  // per frame, else by sleeping (vsync, where there is one, still keeps tearing away). Planned again
+  // when the target changes or the window lands on a display of another rate.
+  void PlanPacing() {
+    const int rate = FrameClock::RateFor(engine::Time::targetFrameRate());
+    const int refresh = window_.refreshRate();
+    if (rate == plannedRate_ && refresh == plannedRefresh_) return;
+    plannedRate_ = rate;
+    plannedRefresh_ = refresh;
+    const int interval = window_.vsync() ? FrameClock::SwapIntervalFor(refresh, rate) : 0;
+    const bool swapPaces = interval > 0 && window_.SetSwapInterval(interval);
+    if (!swapPaces && window_.vsync()) window_.SetSwapInterval(1);
+    clock_.SetTarget(rate, swapPaces ? static_cast<double>(interval) / refresh : 0.0);
   }
 
   engine::Engine& engine_;
@@ -181,10 +208,10 @@ class Loop {
   AudioBackend audio_;
   InputBackend input_;
   FrameStats stats_;
-  bool paused_ = false;
+  FrameClock clock_;
+  int plannedRate_ = 0, plannedRefresh_ = -1;
+  bool redraw_ = false;
   bool textInput_ = false;
-  bool pacing_ = false;
-  int measured_ = 0, unwaited_ = 0;
 };
 
 }  // namespace
@@ -206,6 +233,7 @@ bool DisplayAvailable() {
 int RunClient(engine::Engine& engine, const ClientOptions& options) {
   SdlSession sdl;
   if (!sdl.ok) return 1;
+  if (!engine.GetSystem<CameraSteps>()) engine.AddSystem<CameraSteps>();
   return Loop(engine, options).Run();
 }
 

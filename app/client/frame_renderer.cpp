@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "app/client/game_viewport.h"
+#include "app/client/gl_api.h"
 #include "app/client/sprite_style.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -66,11 +68,12 @@ void RecordModels(const std::vector<DrawItem>& items, const CameraView& view, in
       out.records.push_back({"model", PathOf(*object), {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}, {}, {}});
 }
 
-void RecordUi(const std::vector<UiItem>& items, std::span<const engine::Color> portraitColors, int height,
-              FrameLayout& out) {
+void RecordUi(const std::vector<UiItem>& items, std::span<const engine::Color> portraitColors,
+              const Viewport& screen, int height, FrameLayout& out) {
   for (const UiItem& item : items) {
     const engine::Rect drawn = item.kind == UiItem::Kind::Image ? FilledPart(item) : item.pixels;
-    const engine::Rect r{drawn.x, static_cast<float>(height) - drawn.yMax(), drawn.width, drawn.height};
+    const engine::Rect r{static_cast<float>(screen.x) + drawn.x,
+                         static_cast<float>(height - screen.y) - drawn.yMax(), drawn.width, drawn.height};
     if (item.kind == UiItem::Kind::Image) {
       const engine::Color base = StyleOfSprite(item.image->sprite, portraitColors).base;
       const engine::Color c{item.color.r * base.r, item.color.g * base.g, item.color.b * base.b,
@@ -80,6 +83,18 @@ void RecordUi(const std::vector<UiItem>& items, std::span<const engine::Color> p
       out.records.push_back({"text", PathOf(*item.object), r, item.color, OneLine(item.text)});
     }
   }
+}
+
+// Black outside the band the game is drawn in (nothing when it fills the window).
+void ClearOutside(const Viewport& band, int width, int height) {
+  if (band == Viewport{0, 0, width, height}) return;
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glScissor(0, 0, width, band.y);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(0, band.y + band.height, width, height - band.y - band.height);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -102,14 +117,16 @@ void FrameRenderer::Resize(int width, int height) {
 }
 
 void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color> portraitColors,
-                           FrameLayout* layout) {
+                           float elapsed, FrameLayout* layout) {
   engine::World& world = engine.world();
-  const CameraView view =
-      ViewOf(engine::Camera::main(), static_cast<float>(width_) / static_cast<float>(height_));
+  const Viewport screen = GameViewport(width_, height_);
+  CameraView view = MainView(engine, screen.aspect());
+  view.projection = IntoViewport(screen, width_, height_) * view.projection;
+  view.viewProjection = view.projection * view.view;
   SceneView scene(engine.physicsInterpolation());
   const std::vector<DrawItem> items = scene.Collect(world);
 
-  field_.Update(world.FindObjectsOfType<engine::ParticleSystem>(), engine::Time::deltaTime(),
+  field_.Update(world.FindObjectsOfType<engine::ParticleSystem>(), elapsed,
                 [&](const engine::ParticleSystem& ps) { return scene.WorldMatrix(*ps.transform()); });
 
   const std::vector<engine::PostProfile*> volumes = world.FindObjectsOfType<engine::PostProfile>(true);
@@ -122,6 +139,7 @@ void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color
   scene_.Draw(items, view);
   particles_.Draw(field_, view);
   post_.Finish(settings);
+  ClearOutside(screen, width_, height_);
 
   std::vector<const engine::GameObject*> pressed;
   if (const auto* ui = engine.GetSystem<engine::UISystem>())
@@ -129,7 +147,7 @@ void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color
       if (const engine::GameObject* target = ui->Raycast(p.pressPosition).target.get())
         pressed.push_back(target);
   const std::vector<UiItem> widgets = LayoutUi(world, pressed);
-  ui_.Draw(widgets, text_, width_, height_, portraitColors);
+  ui_.Draw(widgets, text_, screen, portraitColors);
   text_.EndFrame();
 
   if (layout) {
@@ -137,7 +155,7 @@ void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color
     layout->height = height_;
     layout->records.clear();
     RecordModels(items, view, width_, height_, *layout);
-    RecordUi(widgets, portraitColors, height_, *layout);
+    RecordUi(widgets, portraitColors, screen, height_, *layout);
   }
 }
 

@@ -23,8 +23,9 @@ class FrameRenderer {
  public:
   bool Init(int width, int height);
   void Resize(int width, int height);
+  // `elapsed` is how far the particles move on: the frame's time, 0 to draw a still frame again.
   // `layout`, when given, receives where the frame drew its widgets and animated models.
-  void Render(engine::Engine& engine, std::span<const engine::Color> portraitColors,
+  void Render(engine::Engine& engine, std::span<const engine::Color> portraitColors, float elapsed,
               FrameLayout* layout = nullptr);
 
  private:

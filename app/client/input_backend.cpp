@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/client/game_viewport.h"
 #include "app/client/input_mapping.h"
 #include "engine/input/input.h"
 
@@ -24,6 +25,12 @@ void InputBackend::SetWindowGeometry(int windowWidth, int windowHeight, int draw
   windowHeight_ = std::max(1, windowHeight);
   drawableWidth_ = std::max(1, drawableWidth);
   drawableHeight_ = std::max(1, drawableHeight);
+  const Viewport game = GameViewport(drawableWidth_, drawableHeight_);
+  gameOrigin_ = {static_cast<float>(game.x), static_cast<float>(game.y)};
+}
+
+engine::Vector2 InputBackend::InGame(engine::Vector2 drawablePixels) const {
+  return drawablePixels - gameOrigin_;
 }
 
 WindowAction InputBackend::Handle(const SDL_Event& e) {
@@ -64,8 +71,11 @@ WindowAction InputBackend::Handle(const SDL_Event& e) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           return WindowAction::Resized;
+        case SDL_WINDOWEVENT_EXPOSED:
+          return WindowAction::Exposed;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
+          ForgetPointers();
           return WindowAction::FocusLost;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
@@ -78,6 +88,12 @@ WindowAction InputBackend::Handle(const SDL_Event& e) {
   }
 }
 
+void InputBackend::ForgetPointers() {
+  // A button or finger still down comes back as a fresh press, not as the end of a cancelled one.
+  mouseDown_ = false;
+  fingers_.clear();
+}
+
 void InputBackend::HandleMouse(const SDL_Event& e) {
   // Touches arrive as fingers; SDL's mouse copies of them would press twice.
   const Uint32 which = e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which;
@@ -85,17 +101,17 @@ void InputBackend::HandleMouse(const SDL_Event& e) {
   if (e.type == SDL_MOUSEMOTION) {
     if (!mouseDown_) return;
     Input::QueuePointer({PointerKind::Move, 0,
-                         WindowToScreen(e.motion.x, e.motion.y, windowWidth_, windowHeight_, drawableWidth_,
-                                        drawableHeight_)});
+                         InGame(WindowToScreen(e.motion.x, e.motion.y, windowWidth_, windowHeight_,
+                                               drawableWidth_, drawableHeight_))});
     return;
   }
   if (e.button.button != SDL_BUTTON_LEFT) return;
   const bool down = e.type == SDL_MOUSEBUTTONDOWN;
   if (down == mouseDown_) return;
   mouseDown_ = down;
-  Input::QueuePointer(
-      {down ? PointerKind::Down : PointerKind::Up, 0,
-       WindowToScreen(e.button.x, e.button.y, windowWidth_, windowHeight_, drawableWidth_, drawableHeight_)});
+  Input::QueuePointer({down ? PointerKind::Down : PointerKind::Up, 0,
+                       InGame(WindowToScreen(e.button.x, e.button.y, windowWidth_, windowHeight_,
+                                             drawableWidth_, drawableHeight_))});
 }
 
 int InputBackend::PointerOfFinger(SDL_FingerID finger, bool create) {
@@ -111,7 +127,7 @@ int InputBackend::PointerOfFinger(SDL_FingerID finger, bool create) {
 }
 
 void InputBackend::HandleFinger(const SDL_Event& e) {
-  const engine::Vector2 at = TouchToScreen(e.tfinger.x, e.tfinger.y, drawableWidth_, drawableHeight_);
+  const engine::Vector2 at = InGame(TouchToScreen(e.tfinger.x, e.tfinger.y, drawableWidth_, drawableHeight_));
   const int pointer = PointerOfFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
   if (pointer < 0) return;
   switch (e.type) {

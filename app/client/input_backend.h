@@ -8,12 +8,13 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/math/vector.h"
 #include "engine/input/gamepad.h"
 
 namespace client {
 
 // What an event asks of the window and the loop, beyond the input it queued.
-enum class WindowAction { None, Quit, ToggleFullscreen, Escape, Resized, FocusLost, FocusGained };
+enum class WindowAction { None, Quit, ToggleFullscreen, Escape, Resized, Exposed, FocusLost, FocusGained };
 
 class InputBackend {
  public:
@@ -22,7 +23,8 @@ class InputBackend {
   InputBackend(const InputBackend&) = delete;
   InputBackend& operator=(const InputBackend&) = delete;
 
-  // The window's size in window units and in pixels, for mapping pointer positions.
+  // The window's size in window units and in pixels, for mapping pointer positions; they are reported
+  // in pixels of the game's viewport (game_viewport.h).
   void SetWindowGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
   // Queues the engine input the event carries and says what else it means.
   WindowAction Handle(const SDL_Event& event);
@@ -47,8 +49,13 @@ class InputBackend {
   int PadOf(SDL_JoystickID instance) const;
   void QueueShoulder(int pad, int side);
   int PointerOfFinger(SDL_FingerID finger, bool create);
+  // The engine lets go of every pointer when the window goes away; so does the backend.
+  void ForgetPointers();
+
+  engine::Vector2 InGame(engine::Vector2 drawablePixels) const;
 
   int windowWidth_ = 1, windowHeight_ = 1, drawableWidth_ = 1, drawableHeight_ = 1;
+  engine::Vector2 gameOrigin_;  // the viewport's corner in drawable pixels
   bool mouseDown_ = false;
   std::vector<std::pair<SDL_FingerID, int>> fingers_;  // finger → pointer id
   std::array<Pad, engine::kMaxGamepads> pads_{};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -44,7 +45,7 @@ Vector3 PivotOf(const Transform& node, std::string_view shapeName, bool top) {
 
 }  // namespace
 
-CameraView ViewOf(const engine::Camera* camera, float aspect) {
+CameraView ViewOf(const engine::Camera* camera, float aspect, std::optional<CameraPose> drawn) {
   CameraView v;
   Vector3 position{0, 0, -10};
   Quaternion rotation;
@@ -60,6 +61,11 @@ CameraView ViewOf(const engine::Camera* camera, float aspect) {
     nearPlane = camera->nearClipPlane;
     farPlane = camera->farClipPlane;
     v.background = camera->backgroundColor;
+    if (drawn) {
+      position = drawn->position;
+      rotation = drawn->rotation;
+      size = drawn->orthographicSize;
+    }
   }
   if (!(aspect > 0.0f)) aspect = 16.0f / 9.0f;
   v.position = position;
@@ -76,6 +82,13 @@ CameraView ViewOf(const engine::Camera* camera, float aspect) {
   }
   v.viewProjection = v.projection * v.view;
   return v;
+}
+
+CameraView MainView(const engine::Engine& engine, float aspect) {
+  const engine::Camera* camera = engine::Camera::main();
+  const auto* steps = engine.GetSystem<CameraSteps>();
+  if (!camera || !steps) return ViewOf(camera, aspect);
+  return ViewOf(camera, aspect, steps->Drawn(*camera, engine.physicsInterpolation()));
 }
 
 const Pose& SceneView::PoseFor(const engine::Animator& animator) {

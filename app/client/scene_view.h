@@ -3,9 +3,11 @@
 // fighter limbs posed from their animator — and the camera's matrices.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "app/client/camera_steps.h"
 #include "app/client/pose_set.h"
 #include "app/client/render_math.h"
 #include "app/client/surface_pattern.h"
@@ -15,6 +17,7 @@
 namespace engine {
 class Animator;
 class Camera;
+class Engine;
 class GameObject;
 class Transform;
 class World;
@@ -44,8 +47,12 @@ struct CameraView {
 };
 
 // The view through `camera` (a default orthographic view of the origin without one) on a screen of
-// `aspect` width / height.
-CameraView ViewOf(const engine::Camera* camera, float aspect);
+// `aspect` width / height; `drawn` puts the camera elsewhere than its transform and size say.
+CameraView ViewOf(const engine::Camera* camera, float aspect, std::optional<CameraPose> drawn = std::nullopt);
+
+// The view through the main camera as this frame draws it: between its last two physics steps when
+// the engine has a CameraSteps system (see camera_steps.h).
+CameraView MainView(const engine::Engine& engine, float aspect);
 
 // World matrices of this frame's transforms, each computed once.
 class SceneView {

@@ -106,7 +106,7 @@ void UiRenderer::Push(GLuint texture) {
   batches_.push_back({first, count, texture});
 }
 
-void UiRenderer::Draw(const std::vector<UiItem>& items, TextCache& text, int screenWidth, int screenHeight,
+void UiRenderer::Draw(const std::vector<UiItem>& items, TextCache& text, const Viewport& screen,
                       std::span<const engine::Color> portraitColors) {
   vertices_.clear();
   batches_.clear();
@@ -150,9 +150,9 @@ void UiRenderer::Draw(const std::vector<UiItem>& items, TextCache& text, int scr
   if (vertices_.empty()) return;
 
   program_.Use();
-  program_.Set("uScreen", static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+  program_.Set("uScreen", static_cast<float>(screen.width), static_cast<float>(screen.height));
   program_.Set("uText", 0);
-  glViewport(0, 0, screenWidth, screenHeight);
+  glViewport(screen.x, screen.y, screen.width, screen.height);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "app/client/game_viewport.h"
 #include "app/client/gl_program.h"
 #include "app/client/text_cache.h"
 #include "app/client/ui_layout.h"
@@ -20,7 +21,8 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   bool Init();
-  void Draw(const std::vector<UiItem>& items, TextCache& text, int screenWidth, int screenHeight,
+  // `items` are in pixels of `screen`, the part of the drawable the game shows in.
+  void Draw(const std::vector<UiItem>& items, TextCache& text, const Viewport& screen,
             std::span<const engine::Color> portraitColors);
 
  private:

@@ -18,6 +18,8 @@ bool Window::Open(int width, int height, bool fullscreen, bool vsync, bool hidde
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
+  // Phones hold the game sideways, either way up.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -27,16 +29,25 @@ bool Window::Open(int width, int height, bool fullscreen, bool vsync, bool hidde
     engine::Log::Error("window: cannot open a ", width, "x", height, " window: ", SDL_GetError());
     return false;
   }
-  // Phones hold the game sideways; desktops simply keep the window wider than tall.
+  // A window made narrower than 4:3 shows the game in a landscape band (game_viewport.h).
   SDL_SetWindowMinimumSize(window_, 480, 270);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     engine::Log::Error("window: no OpenGL 3.3 core context: ", SDL_GetError());
     return false;
   }
-  vsync_ = vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!vsync) SDL_GL_SetSwapInterval(0);
+  vsync_ = vsync && SetSwapInterval(1);
+  if (!vsync) SetSwapInterval(0);
   return true;
+}
+
+bool Window::SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 void Window::ToggleFullscreen() {

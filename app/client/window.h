@@ -18,8 +18,12 @@ class Window {
   void ToggleFullscreen();
   void Swap() { SDL_GL_SwapWindow(window_); }
 
-  // True when the driver waits for the display on Swap (else the loop paces itself).
+  // True when the driver accepted vsync (it may still not wait, as on a virtual X server).
   bool vsync() const { return vsync_; }
+  // Swap every `interval` refreshes (0: at once); false when the driver refuses.
+  bool SetSwapInterval(int interval);
+  // Refreshes per second of the display the window is on; 0 when unknown.
+  int refreshRate() const;
   int width() const;  // window units
   int height() const;
   int drawableWidth() const;  // pixels

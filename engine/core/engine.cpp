@@ -47,6 +47,7 @@ void Engine::Frame(float unscaledDelta) {
     world_.CallHook(&Component::FixedUpdate);
     for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime());
     world_.scheduler().ResumeAfterFixedStep(Time::timeAsDouble());
+    for (auto& s : systems_) s->EndPhysicsStep();
     Time::EndFixedStep();
     accumulator_ -= step;
   }

@@ -2,7 +2,7 @@
 //   1. systems' BeginFrame (input, pointer events to the UI)
 //   2. Start of components that have not started
 //   3. physics steps from the scaled-time accumulator: FixedUpdate, systems' PhysicsStep (integration,
-//      contacts), sequences waiting for a physics step
+//      contacts), sequences waiting for a physics step, systems' EndPhysicsStep (the step's final state)
 //   4. Update, then sequences waiting for a frame, for seconds or for a condition
 //   5. systems' AnimationStep (animators)
 //   6. LateUpdate
@@ -24,6 +24,8 @@ class EngineSystem {
   virtual ~EngineSystem() = default;
   virtual void BeginFrame() {}
   virtual void PhysicsStep(float /*stepSeconds*/) {}
+  // After the step's sequences too: what the step leaves behind, for drawing between steps.
+  virtual void EndPhysicsStep() {}
   virtual void AnimationStep(float /*deltaSeconds*/) {}
   virtual void EndFrame() {}
   virtual void OnSceneLoaded() {}

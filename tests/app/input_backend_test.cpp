@@ -254,6 +254,7 @@ TEST_F(InputBackendTest, WindowEventsAskTheLoop) {
     Uint8 event;
     WindowAction action;
   } cases[] = {{SDL_WINDOWEVENT_SIZE_CHANGED, WindowAction::Resized},
+               {SDL_WINDOWEVENT_EXPOSED, WindowAction::Exposed},
                {SDL_WINDOWEVENT_FOCUS_LOST, WindowAction::FocusLost},
                {SDL_WINDOWEVENT_MINIMIZED, WindowAction::FocusLost},
                {SDL_WINDOWEVENT_FOCUS_GAINED, WindowAction::FocusGained},
@@ -263,6 +264,46 @@ TEST_F(InputBackendTest, WindowEventsAskTheLoop) {
     e.type = SDL_WINDOWEVENT;
     e.window.event = c.event;
     EXPECT_EQ(backend.Handle(e), c.action) << static_cast<int>(c.event);
+  }
+}
+
+TEST_F(InputBackendTest, InAPortraitWindowPointersAreInPixelsOfTheGamesBand) {
+  // 720×1280 shows the game in a 720×540 band from 370 up (game_viewport.h).
+  backend.SetWindowGeometry(720, 1280, 720, 1280);
+  backend.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 0, 1280 - 370 - 1));  // the band's bottom-left pixel
+  backend.Handle(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));          // the window's centre
+  Frame();
+  ASSERT_EQ(Input::pointerEvents().size(), 2u);
+  EXPECT_EQ(Input::pointerEvents()[0].position, engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(Input::pointerEvents()[1].position, engine::Vector2(360, 270));
+}
+
+TEST_F(InputBackendTest, PointersHeldWhenTheWindowGoesAwayPressAfreshWhenItComesBack) {
+  for (const Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    backend.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
+    backend.Handle(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    Frame();
+    ASSERT_EQ(Input::pointers().size(), 2u);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = away;
+    ASSERT_EQ(backend.Handle(e), WindowAction::FocusLost);
+    engine.Pause(true);  // as the client does: the engine cancels every pointer
+    Frame();
+    ASSERT_TRUE(Input::pointers().empty());
+    engine.Pause(false);
+    // Their releases went elsewhere; the next press with another finger is a fresh start.
+    backend.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 200, 100));
+    backend.Handle(Finger(SDL_FINGERDOWN, 9, 0.25f, 0.5f));
+    Frame();
+    ASSERT_EQ(Input::pointerEvents().size(), 2u) << static_cast<int>(away);
+    EXPECT_EQ(Input::pointerEvents()[0].kind, PointerKind::Down);
+    EXPECT_EQ(Input::pointerEvents()[0].pointerId, 0);
+    EXPECT_EQ(Input::pointerEvents()[1].kind, PointerKind::Down);
+    EXPECT_EQ(Input::pointerEvents()[1].pointerId, 1) << "the old finger holds no number";
+    backend.Handle(Mouse(SDL_MOUSEBUTTONUP, 200, 100));
+    backend.Handle(Finger(SDL_FINGERUP, 9, 0.25f, 0.5f));
+    Frame();
   }
 }
 

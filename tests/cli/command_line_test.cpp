@@ -43,6 +43,8 @@ TEST(CommandLine, QuickStartValuesOutsideTheirRangesAreRefusedNotClamped) {
       {{"--autopilot", "3", "--screenshot", "a.png"}, "--screenshot needs the window"},
       {{"--headless", "--showcase"}, "--showcase needs the window"},
       {{"--demo", "--showcase"}, "--showcase needs the window"},
+      {{"--headless", "--frame-stats"}, "--frame-stats needs the window"},
+      {{"--autopilot", "2", "--frame-stats"}, "--frame-stats needs the window"},
   };
   for (const Case& c : cases) {
     app::CommandLine cl;

@@ -99,6 +99,39 @@ TEST_F(LifecycleTest, PhysicsStepsRunBeforeUpdateThenLateUpdate) {
                                              "a.LateUpdate"}));
 }
 
+// A system that logs the hooks of a physics step, and a component whose sequence waits for each step.
+class StepLogger : public EngineSystem {
+ public:
+  void PhysicsStep(float) override { g_log.push_back("system.PhysicsStep"); }
+  void EndPhysicsStep() override { g_log.push_back("system.EndPhysicsStep"); }
+};
+
+class StepWaiter : public Behaviour<StepWaiter> {
+ public:
+  Sequence LogEachStep() {
+    for (;;) {
+      co_await WaitFixedStep();
+      g_log.push_back("sequence");
+    }
+  }
+};
+
+TEST_F(LifecycleTest, EndPhysicsStepSeesWhatTheStepsSequencesDid) {
+  engine.AddSystem<StepLogger>();
+  AddRecorder(CreateGameObject("a"), "a", true);
+  auto* waiter = CreateGameObject("w")->AddComponent<StepWaiter>();
+  waiter->StartSequence(waiter->LogEachStep());
+  Time::SetFixedDeltaTime(0.01f);
+  g_log.clear();
+  engine.Frame(0.02f);  // two steps
+  const std::vector<std::string> step{"a.FixedUpdate", "system.PhysicsStep", "sequence",
+                                      "system.EndPhysicsStep"};
+  std::vector<std::string> expected{"a.Start"};
+  for (int i = 0; i < 2; ++i) expected.insert(expected.end(), step.begin(), step.end());
+  expected.insert(expected.end(), {"a.Update", "a.LateUpdate"});
+  EXPECT_EQ(g_log, expected);
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   GameObject* parent = CreateGameObject("parent");
   GameObject* child = CreateGameObject("child", parent->transform());
