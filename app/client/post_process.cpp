@@ -76,7 +76,7 @@ void PostProcess::BeginScene(engine::Color background) {
   glViewport(0, 0, scene_.width, scene_.height);
   const engine::Color c = ToLinear(background);
   glClearColor(c.r, c.g, c.b, 1.0f);
-  glClearDepth(1.0);
+  glClearDepthf(1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
