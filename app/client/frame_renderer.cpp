@@ -123,7 +123,7 @@ void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color
   post_.BeginScene(view.background);
   scene_.Draw(items, view);
   particles_.Draw(field_, view);
-  post_.Finish(settings);
+  post_.Finish(settings, DepthToDistance::Of(view.projection));
 
   std::vector<const engine::GameObject*> pressed;
   if (const auto* ui = engine.GetSystem<engine::UISystem>())

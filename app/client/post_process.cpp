@@ -1,6 +1,7 @@
 #include "app/client/post_process.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/client/color_space.h"
 #include "app/client/shaders.h"
@@ -8,15 +9,37 @@
 
 namespace client {
 
+namespace {
+
+// Texture units of the passes.
+constexpr int kSceneUnit = 0, kGlowUnit = 1, kLastFrameUnit = 2, kSoftUnit = 3, kDepthUnit = 4;
+
+void Bind(int unit, GLuint texture) {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void SetFocus(GlProgram& program, const PostSettings& s, const DepthToDistance& depth) {
+  program.Set("uDepth", kDepthUnit);
+  program.Set("uDepthToDistance", depth);
+  program.Set("uFocusDistance", s.focusDistance);
+  program.Set("uFocusRange", s.depthOfField ? std::max(1e-3f, s.focusRange) : 0.0f);
+}
+
+}  // namespace
+
 PostProcess::~PostProcess() {
-  Release(scene_);
-  Release(bloom_);
+  for (Target& t : scenes_) Release(t);
+  Release(glow_);
+  if (soft_) glDeleteTextures(1, &soft_);
+  if (depth_) glDeleteTextures(1, &depth_);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
 bool PostProcess::Init(int width, int height) {
-  if (!bright_.Build("bloom", shaders::kFullscreenVertex, shaders::kBrightFragment) ||
-      !composite_.Build("composite", shaders::kFullscreenVertex, shaders::kCompositeFragment))
+  const std::string outOfFocus = shaders::kOutOfFocusFragmentPart;
+  if (!gather_.Build("gather", shaders::kFullscreenVertex, outOfFocus + shaders::kGatherFragment) ||
+      !composite_.Build("composite", shaders::kFullscreenVertex, outOfFocus + shaders::kCompositeFragment))
     return false;
   glGenVertexArrays(1, &emptyVao_);
   sceneFormat_ = GL_RGBA16F;
@@ -31,49 +54,73 @@ bool PostProcess::Init(int width, int height) {
   return true;
 }
 
-void PostProcess::Make(Target& t, int width, int height, bool withDepth) {
-  Release(t);
-  t.width = std::max(1, width);
-  t.height = std::max(1, height);
-  glGenTextures(1, &t.texture);
-  glBindTexture(GL_TEXTURE_2D, t.texture);
+GLuint PostProcess::ColourTexture(int width, int height) const {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
   const bool wide = sceneFormat_ == GL_RGBA16F;
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(sceneFormat_), t.width, t.height, 0, GL_RGBA,
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(sceneFormat_), width, height, 0, GL_RGBA,
                wide ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+void PostProcess::Make(Target& t, int width, int height) {
+  Release(t);
+  t.width = std::max(1, width);
+  t.height = std::max(1, height);
+  t.texture = ColourTexture(t.width, t.height);
   glGenFramebuffers(1, &t.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
-  if (withDepth) {
-    glGenRenderbuffers(1, &t.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-  }
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void PostProcess::Release(Target& t) {
   if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
   if (t.texture) glDeleteTextures(1, &t.texture);
-  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   t = Target{};
 }
 
 void PostProcess::Resize(int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
-  Make(bloom_, (width_ + 3) / 4, (height_ + 3) / 4, false);
-  Make(scene_, width_, height_, true);  // last, so Init can check its status
+  haveLastFrame_ = false;
+
+  Make(glow_, (width_ + 3) / 4, (height_ + 3) / 4);
+  if (soft_) glDeleteTextures(1, &soft_);
+  soft_ = ColourTexture(glow_.width, glow_.height);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, soft_, 0);
+  const GLenum outputs[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+  glDrawBuffers(2, outputs);
+
+  // Depth as a texture, not a renderbuffer, so depth of field can read it. Depth textures filter only
+  // by nearest texel in OpenGL ES.
+  if (depth_) glDeleteTextures(1, &depth_);
+  glGenTextures(1, &depth_);
+  glBindTexture(GL_TEXTURE_2D, depth_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width_, height_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+  for (Target& scene : scenes_) {  // last, so Init can check the status of a scene buffer
+    Make(scene, width_, height_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 }
 
 void PostProcess::BeginScene(engine::Color background) {
-  glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-  glViewport(0, 0, scene_.width, scene_.height);
+  current_ = 1 - current_;
+  const Target& scene = scenes_[current_];
+  glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);
+  glViewport(0, 0, scene.width, scene.height);
   const engine::Color c = ToLinear(background);
   glClearColor(c.r, c.g, c.b, 1.0f);
   glClearDepthf(1.0f);
@@ -81,33 +128,44 @@ void PostProcess::BeginScene(engine::Color background) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void PostProcess::Bloom(const PostSettings& settings) {
-  glBindVertexArray(emptyVao_);
-  glActiveTexture(GL_TEXTURE0);
-  glBindFramebuffer(GL_FRAMEBUFFER, bloom_.framebuffer);
-  glViewport(0, 0, bloom_.width, bloom_.height);
-  bright_.Use();
-  bright_.Set("uSource", 0);
-  bright_.Set("uTexel", 1.0f / static_cast<float>(scene_.width), 1.0f / static_cast<float>(scene_.height));
-  bright_.Set("uThreshold", settings.bloomThreshold);
-  glBindTexture(GL_TEXTURE_2D, scene_.texture);
+void PostProcess::Gather(const PostSettings& s, const DepthToDistance& depth) {
+  glBindFramebuffer(GL_FRAMEBUFFER, glow_.framebuffer);
+  glViewport(0, 0, glow_.width, glow_.height);
+  gather_.Use();
+  gather_.Set("uSource", kSceneUnit);
+  gather_.Set("uTexel", 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
+  gather_.Set("uThreshold", s.bloomThreshold);
+  SetFocus(gather_, s, depth);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void PostProcess::Finish(const PostSettings& s) {
+void PostProcess::Finish(const PostSettings& s, const DepthToDistance& depth) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
-  if (s.bloom && s.bloomIntensity > 0.0f) Bloom(s);
+  glBindVertexArray(emptyVao_);
+  Bind(kDepthUnit, depth_);
+  Bind(kSceneUnit, scenes_[current_].texture);
+  const bool bloom = s.bloom && s.bloomIntensity > 0.0f;
+  const bool focus = s.depthOfField && s.focusBlend > 0.0f;
+  if (bloom || focus) Gather(s, depth);
+  // Bound only now: the gathering pass draws into these two.
+  Bind(kGlowUnit, glow_.texture);
+  Bind(kSoftUnit, soft_);
+  Bind(kLastFrameUnit, scenes_[1 - current_].texture);
+  glActiveTexture(GL_TEXTURE0);  // where the UI pass expects it
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
-  glBindVertexArray(emptyVao_);
   composite_.Use();
-  composite_.Set("uScene", 0);
-  composite_.Set("uBloom", 1);
-  composite_.Set("uBloomIntensity", s.bloom ? s.bloomIntensity : 0.0f);
-  composite_.Set("uBloomTexel", 1.0f / static_cast<float>(bloom_.width),
-                 1.0f / static_cast<float>(bloom_.height));
+  composite_.Set("uScene", kSceneUnit);
+  composite_.Set("uLastFrame", kLastFrameUnit);
+  composite_.Set("uLastFrameShare", s.motionBlur && haveLastFrame_ ? s.previousFrameShare : 0.0f);
+  composite_.Set("uSoft", kSoftUnit);
+  composite_.Set("uFocusBlend", focus ? s.focusBlend : 0.0f);
+  SetFocus(composite_, s, depth);
+  composite_.Set("uBloom", kGlowUnit);
+  composite_.Set("uBloomIntensity", bloom ? s.bloomIntensity : 0.0f);
+  composite_.Set("uBloomTexel", 1.0f / static_cast<float>(glow_.width), 1.0f / static_cast<float>(glow_.height));
   composite_.Set("uBloomTint", LinearRgb(s.bloomTint));
   composite_.Set("uToneMode", s.aces ? 1 : 0);
   composite_.Set("uWhiteBalance", s.whiteBalance);
@@ -123,12 +181,9 @@ void PostProcess::Finish(const PostSettings& s) {
   composite_.Set("uVignetteSmoothness", 5.0f * s.vignetteSmoothness);
   composite_.Set("uVignetteColor", engine::Vector3{s.vignetteColor.r, s.vignetteColor.g, s.vignetteColor.b});
   composite_.Set("uAspect", static_cast<float>(width_) / static_cast<float>(height_));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, bloom_.texture);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, scene_.texture);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  haveLastFrame_ = true;
 }
 
 }  // namespace client

@@ -297,6 +297,51 @@ TEST_F(ScreenshotTest, PatternsShowAndDriftWithTheTextureOffset) {
   EXPECT_GT(moved, static_cast<int>(before.size()) / 4) << "the bands did not drift";
 }
 
+// Pixels of row `y` between x0 and x1 that are neither dark nor bright: the ramps of blurred edges.
+int Ramps(const client_test::Picture& pic, int y, int x0, int x1) {
+  int n = 0;
+  for (int x = x0; x < x1; ++x) {
+    const uint8_t* p = pic.at(x, y);
+    const int brightness = p[0] + p[1] + p[2];
+    n += brightness > 60 && brightness < 600 ? 1 : 0;
+  }
+  return n;
+}
+
+// Quality 2 adds motion blur and depth of field: the stripes far behind the focus soften, those in
+// focus stay crisp, the lamp that turns red and blue every frame keeps some of the last frame's
+// colour, and the HUD badge blinking with it does not, drawn after the screen effects.
+TEST_F(ScreenshotTest, QualityTwoBlursWhatMovesAndWhatIsOutOfFocusButNeverTheHud) {
+  const Shot plain = Shoot(QUILLFEN_PREVIEW_EXE, "--scene PostPreview --quality 1", 20);
+  const Shot best = Shoot(QUILLFEN_PREVIEW_EXE, "--scene PostPreview --quality 2", 20);
+  ASSERT_EQ(plain.exitCode, 0) << plain.output;
+  ASSERT_EQ(best.exitCode, 0) << best.output;
+  ASSERT_EQ(plain.picture.width, 1280) << plain.problem;
+  ASSERT_EQ(best.picture.width, 1280) << best.problem;
+
+  // The preview's camera shows 10 units over the 720 rows, centred: the rows in focus cross y = 216,
+  // those far behind y = 504, both between x = 208 and 640; the lamp sits at (1000, 216).
+  constexpr int kFocusedRow = 216, kFarRow = 504, kStripesFrom = 200, kStripesTo = 650;
+  for (int row : {kFocusedRow, kFarRow})
+    EXPECT_LT(Ramps(plain.picture, row, kStripesFrom, kStripesTo), 10) << "crisp at quality 1, row " << row;
+  EXPECT_LT(Ramps(best.picture, kFocusedRow, kStripesFrom, kStripesTo), 10) << "in focus: still crisp";
+  EXPECT_GT(Ramps(best.picture, kFarRow, kStripesFrom, kStripesTo), 80) << "far behind the focus: soft";
+
+  auto mixed = [](const uint8_t* p) { return std::min(p[0], p[2]); };  // red and blue at once
+  EXPECT_LT(mixed(plain.picture.at(1000, kFocusedRow)), 20) << "one colour without motion blur";
+  EXPECT_GT(mixed(best.picture.at(1000, kFocusedRow)), 60) << "this frame's colour and some of the last";
+
+  for (const Shot* shot : {&plain, &best}) {
+    const auto badge = std::find_if(shot->layout.begin(), shot->layout.end(),
+                                    [](const Record& r) { return EndsWith(r.path, "Badge"); });
+    ASSERT_NE(badge, shot->layout.end());
+    const uint8_t* p = shot->picture.at(static_cast<int>(badge->x + badge->w / 2),
+                                        static_cast<int>(badge->y + badge->h / 2));
+    EXPECT_LT(mixed(p), 20) << "the HUD never smears";
+    ExpectColourAt(shot->picture, *badge);
+  }
+}
+
 TEST_F(ScreenshotTest, PreviewPlaysTheFightWithTheGamesContent) {
   const Shot run = Shoot(QUILLFEN_PREVIEW_EXE, "--scene GameplayOffline", 150);
   if (run.exitCode == 2 && run.output.find("no scene") != std::string::npos)
