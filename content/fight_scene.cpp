@@ -93,6 +93,7 @@ void BuildGameplayOffline() {
   LinkTemplates(*gm, GetFightTemplates());
   LinkArena(*gm, BuildArena());
   gm->cameraFollow = BuildFightCamera();
+  BuildPostVolume();
   const Followers followers = BuildFollowers();
   gm->followPlayer1 = followers.player1;
   gm->followPlayer2 = followers.player2;

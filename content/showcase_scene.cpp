@@ -179,6 +179,7 @@ engine::GameObject* BuildShowcaseCamera() {
 void BuildShowcase() {
   BuildArena();
   GameObject* cameraObject = BuildShowcaseCamera();
+  BuildPostVolume();
   Transform* stage = Node("Stage", nullptr, {0.0f, kStageHeight, 0.0f}, {0.0f, kFightPlaneYaw, 0.0f},
                           Vector3::one() * kStageScale)
                          ->transform();
