@@ -101,8 +101,8 @@ void PostProcess::Resize(int width, int height) {
   if (depth_) glDeleteTextures(1, &depth_);
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width_, height_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-               nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width_, height_, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -165,7 +165,8 @@ void PostProcess::Finish(const PostSettings& s, const DepthToDistance& depth) {
   SetFocus(composite_, s, depth);
   composite_.Set("uBloom", kGlowUnit);
   composite_.Set("uBloomIntensity", bloom ? s.bloomIntensity : 0.0f);
-  composite_.Set("uBloomTexel", 1.0f / static_cast<float>(glow_.width), 1.0f / static_cast<float>(glow_.height));
+  composite_.Set("uBloomTexel", 1.0f / static_cast<float>(glow_.width),
+                 1.0f / static_cast<float>(glow_.height));
   composite_.Set("uBloomTint", LinearRgb(s.bloomTint));
   composite_.Set("uToneMode", s.aces ? 1 : 0);
   composite_.Set("uWhiteBalance", s.whiteBalance);

@@ -7,6 +7,8 @@
 //     glow, then grades, tone-maps, darkens the corners (vignette) and applies gamma.
 // Motion blur is a blend with the previous frame rather than a blur along motion: the scene buffers
 // take turns, so it costs one texture read. The UI is drawn after this pass and never smears.
+// Particles and see-through shapes write no depth; they lower the scene's alpha where they cover it,
+// and depth of field leaves those pixels sharp.
 #pragma once
 
 #include "app/client/gl_program.h"
@@ -43,11 +45,11 @@ class PostProcess {
   GlProgram gather_, composite_;
   GLuint emptyVao_ = 0;
   GLenum sceneFormat_ = 0;
-  Target scenes_[2];         // this frame's and the last one's, taking turns
-  GLuint depth_ = 0;         // shared by both scene buffers; read by depth of field
-  Target glow_;              // quarter size: bloom, and in its second texture the soft copy
+  Target scenes_[2];  // this frame's and the last one's, taking turns
+  GLuint depth_ = 0;  // shared by both scene buffers; read by depth of field
+  Target glow_;       // quarter size: bloom, and in its second texture the soft copy
   GLuint soft_ = 0;
-  int current_ = 0;          // which scene buffer this frame draws into
+  int current_ = 0;  // which scene buffer this frame draws into
   bool haveLastFrame_ = false;
   int width_ = 0, height_ = 0;
 };

@@ -29,9 +29,9 @@ struct PostSettings {
   bool motionBlur = false;
   float previousFrameShare = 0.0f;  // how much of the last frame's picture each pixel keeps
   bool depthOfField = false;
-  float focusDistance = 10.0f;  // world units in front of the camera
-  float focusRange = 56.0f;     // distance from the focus at which the blur is full
-  float focusBlend = 0.0f;      // 0..1, how far a fully blurred pixel goes towards its blurred copy
+  float focusDistance = 10.0f;            // world units in front of the camera
+  float focusRange = 56.0f;               // distance from the focus at which the blur is full
+  float focusBlend = 0.0f;                // 0..1, how far a fully blurred pixel goes towards its blurred copy
   engine::Vector3 whiteBalance{1, 1, 1};  // channel gains
   engine::Color shadows{1, 1, 1, 0}, midtones{1, 1, 1, 0}, highlights{1, 1, 1, 0};
   engine::Color splitShadows{0.5f, 0.5f, 0.5f, 1}, splitHighlights{0.5f, 0.5f, 0.5f, 1};

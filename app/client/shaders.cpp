@@ -115,7 +115,7 @@ void main() {
   float d = length(vCorner);
   float glow = clamp(1.0 - d, 0.0, 1.0);
   glow *= glow;
-  outColor = vec4(vColor.rgb * (vColor.a * glow), 0.0);
+  outColor = vec4(vColor.rgb * (vColor.a * glow), vColor.a * glow);
 }
 )";
 
@@ -173,9 +173,10 @@ void main() {
         ivec2 low = clamp(middle + ivec2(2 * x - 4, 2 * y - 4), ivec2(0), size - 2);
         float focus = min(OutOfFocusAtDepth(texelFetch(uDepth, low, 0).r),
                           OutOfFocusAtDepth(texelFetch(uDepth, low + 1, 0).r));
-        float sharp = 1.0 - smoothstep(0.1, 0.3, focus);
-        vec3 block = texture(uSource, (vec2(low) + 1.0) / vec2(size)).rgb;
-        soft += vec4(block * (1.0 - sharp), sharp);
+        vec4 block = texture(uSource, (vec2(low) + 1.0) / vec2(size));
+        // Alpha below 1: particles or see-through shapes, which stay sharp wherever they are.
+        float sharp = max(1.0 - smoothstep(0.1, 0.3, focus), smoothstep(0.0, 0.1, 1.0 - block.a));
+        soft += vec4(block.rgb * (1.0 - sharp), sharp);
       }
     soft /= 16.0;
   }
@@ -234,13 +235,15 @@ vec3 Bloom() {
 }
 
 void main() {
-  vec3 c = texture(uScene, vUv).rgb;
+  vec4 scene = texture(uScene, vUv);
+  vec3 c = scene.rgb;
   if (uLastFrameShare > 0.0) c = mix(c, texture(uLastFrame, vUv).rgb, uLastFrameShare);
   if (uFocusBlend > 0.0) {
     vec4 soft = texture(uSoft, vUv);
     float blurred = 1.0 - soft.a;  // the share of the soft copy that holds anything
+    // The scene's alpha is below 1 under particles and see-through shapes: those stay sharp.
     if (blurred > 0.01)
-      c = mix(c, soft.rgb / blurred, uFocusBlend * OutOfFocus(vUv) * smoothstep(0.0, 0.25, blurred));
+      c = mix(c, soft.rgb / blurred, uFocusBlend * OutOfFocus(vUv) * smoothstep(0.0, 0.25, blurred) * scene.a);
   }
   if (uBloomIntensity > 0.0) c += Bloom() * uBloomIntensity * uBloomTint;
   c *= uWhiteBalance;

@@ -157,10 +157,11 @@ struct Shot {
 
 // The run exited cleanly with a picture of the whole 1280×720 window.
 ::testing::AssertionResult Pictured(const Shot& run) {
-  if (run.exitCode != 0) return ::testing::AssertionFailure() << "exit code " << run.exitCode << "\n" << run.output;
+  if (run.exitCode != 0)
+    return ::testing::AssertionFailure() << "exit code " << run.exitCode << "\n" << run.output;
   if (run.picture.width != 1280 || run.picture.height != 720)
-    return ::testing::AssertionFailure() << "picture " << run.picture.width << "×" << run.picture.height << " "
-                                         << run.problem;
+    return ::testing::AssertionFailure()
+           << "picture " << run.picture.width << "×" << run.picture.height << " " << run.problem;
   return ::testing::AssertionSuccess();
 }
 
@@ -186,8 +187,8 @@ class ScreenshotTest : public ::testing::Test {
     // client; the client's own code is leak-checked by the in-process tests.
     const std::string command =
         "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" DISPLAY=" + display_.name() + " QUILLFEN_SAVE='" +
-        (dir_ / "save.db").string() + "' QUILLFEN_SCREENSHOT_LAYOUT='" + layout + "' QUILLFEN_SCREENSHOT_FACTS='" +
-        facts + "' '" + exe + "' " + args +
+        (dir_ / "save.db").string() + "' QUILLFEN_SCREENSHOT_LAYOUT='" + layout +
+        "' QUILLFEN_SCREENSHOT_FACTS='" + facts + "' '" + exe + "' " + args +
         " --window 1280x720 --screenshot '" + png + "' --at-frame " + std::to_string(frame) + " >'" + log +
         "' 2>&1";
     const int status = std::system(command.c_str());
@@ -430,8 +431,9 @@ long Ramps(const client_test::Picture& pic, int y, int x0, int x1) {
 }
 
 // Quality 2 adds motion blur and depth of field: the stripes far behind the focus soften, those in
-// focus stay crisp, the lamp that turns red and blue every frame keeps some of the last frame's
-// colour, and the HUD badge blinking with it does not, drawn after the screen effects.
+// focus stay crisp and so does a see-through pane in focus, the lamp that turns red and blue every
+// frame keeps some of the last frame's colour, and the HUD badge blinking with it does not, drawn
+// after the screen effects.
 TEST_F(ScreenshotTest, QualityTwoBlursWhatMovesAndWhatIsOutOfFocusButNeverTheHud) {
   const Shot plain = Shoot(QUILLFEN_PREVIEW_EXE, "--scene PostPreview --quality 1", 20);
   const Shot best = Shoot(QUILLFEN_PREVIEW_EXE, "--scene PostPreview --quality 2", 20);
@@ -439,12 +441,18 @@ TEST_F(ScreenshotTest, QualityTwoBlursWhatMovesAndWhatIsOutOfFocusButNeverTheHud
   ASSERT_TRUE(Pictured(best));
 
   // The preview's camera shows 10 units over the 720 rows, centred: the rows in focus cross y = 216,
-  // those far behind y = 504, both between x = 208 and 640; the lamp sits at (1000, 216).
+  // those far behind y = 504, both between x = 208 and 640; the see-through pane spans x = 748 to 856
+  // on row 504, and the lamp sits at (1000, 216).
   constexpr int kFocusedRow = 216, kFarRow = 504, kStripesFrom = 200, kStripesTo = 650;
+  constexpr int kPaneFrom = 700, kPaneTo = 900;
+  constexpr long kCrisp = 3;  // a blurred edge ramps over four pixels or more
   for (int row : {kFocusedRow, kFarRow})
-    EXPECT_LT(Ramps(plain.picture, row, kStripesFrom, kStripesTo), 10) << "crisp at quality 1, row " << row;
-  EXPECT_LT(Ramps(best.picture, kFocusedRow, kStripesFrom, kStripesTo), 10) << "in focus: still crisp";
+    EXPECT_LT(Ramps(plain.picture, row, kStripesFrom, kStripesTo), kCrisp)
+        << "crisp at quality 1, row " << row;
+  EXPECT_LT(Ramps(best.picture, kFocusedRow, kStripesFrom, kStripesTo), kCrisp) << "in focus: still crisp";
   EXPECT_GT(Ramps(best.picture, kFarRow, kStripesFrom, kStripesTo), 80) << "far behind the focus: soft";
+  EXPECT_LT(Ramps(best.picture, kFarRow, kPaneFrom, kPaneTo), kCrisp)
+      << "a see-through shape in focus stays crisp, though only the far background lies behind it";
 
   auto mixed = [](const uint8_t* p) { return std::min(p[0], p[2]); };  // red and blue at once
   EXPECT_LT(mixed(plain.picture.at(1000, kFocusedRow)), 20) << "one colour without motion blur";

@@ -420,8 +420,9 @@ class Blinker : public engine::Behaviour<Blinker> {
   }
 };
 
-// Stripes in focus above stripes far behind it, and a lamp beside a HUD badge that both blink every
-// frame: what motion blur and depth of field do, and that the HUD never smears.
+// Stripes in focus above stripes far behind it, a see-through pane in focus, and a lamp beside a HUD
+// badge that both blink every frame: what motion blur and depth of field do, and that the HUD never
+// smears.
 void BuildPostPreview() {
   GameObject* cam = Node("Main Camera", nullptr, {0, 0, -kPostPreviewFocus});
   cam->tag = "MainCamera";
@@ -446,15 +447,21 @@ void BuildPostPreview() {
   } rows[] = {{"SharpStripes", 2.0f, 0.0f}, {"SoftStripes", -2.0f, 30.0f}};
   for (const auto& row : rows)
     for (int i = 0; i < 16; ++i)
-      Shape(row.name, nullptr, PrimitiveType::Cube, white, {-6.0f + 0.4f * static_cast<float>(i), row.y, row.z},
-            {0.2f, 1.5f, 0.2f});
+      Shape(row.name, nullptr, PrimitiveType::Cube, white,
+            {-6.0f + 0.4f * static_cast<float>(i), row.y, row.z}, {0.2f, 1.5f, 0.2f});
+
+  // A see-through pane in focus with nothing but the far background behind it: drawn without depth,
+  // it must not be judged by that background's.
+  Shape("Pane", nullptr, PrimitiveType::Quad, Solid("Pane", Color(1, 1, 1, 0.9f), Color::white()),
+        {2.25f, -2.0f, 0.0f}, {1.5f, 1.5f, 1.0f});
 
   auto* blinker = cam->AddComponent<Blinker>();
   blinker->lamp = Solid("Lamp", Color::black(), Color::black());
   Shape("Lamp", nullptr, PrimitiveType::Cube, blinker->lamp, {5.0f, 2.0f, 0.0f}, {1.5f, 1.5f, 0.2f});
   GameObject* canvas = engine::CreateGameObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
-  blinker->badge = Picture("Badge", canvas->transform(), {0.5f, 0.5f}, {500, -300}, {160, 160}, Color::white());
+  blinker->badge =
+      Picture("Badge", canvas->transform(), {0.5f, 0.5f}, {500, -300}, {160, 160}, Color::white());
 }
 
 }  // namespace
