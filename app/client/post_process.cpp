@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/client/color_space.h"
 #include "app/client/shaders.h"
@@ -13,6 +14,9 @@ namespace {
 
 // Texture units of the passes.
 constexpr int kSceneUnit = 0, kGlowUnit = 1, kLastFrameUnit = 2, kSoftUnit = 3, kDepthUnit = 4;
+// The passes' switches (shaders.h) and their bits in a mask of effects.
+const std::vector<std::string> kSwitches = {"MOTION_BLUR", "DEPTH_OF_FIELD", "BLOOM"};
+constexpr unsigned kMotionBlur = 1, kDepthOfField = 2, kBloom = 4;
 
 void Bind(int unit, GLuint texture) {
   glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
@@ -23,7 +27,7 @@ void SetFocus(GlProgram& program, const PostSettings& s, const DepthToDistance& 
   program.Set("uDepth", kDepthUnit);
   program.Set("uDepthToDistance", depth);
   program.Set("uFocusDistance", s.focusDistance);
-  program.Set("uFocusRange", s.depthOfField ? std::max(1e-3f, s.focusRange) : 0.0f);
+  program.Set("uFocusRange", std::max(1e-3f, s.focusRange));
 }
 
 }  // namespace
@@ -38,9 +42,11 @@ PostProcess::~PostProcess() {
 
 bool PostProcess::Init(int width, int height) {
   const std::string outOfFocus = shaders::kOutOfFocusFragmentPart;
-  if (!gather_.Build("gather", shaders::kFullscreenVertex, outOfFocus + shaders::kGatherFragment) ||
-      !composite_.Build("composite", shaders::kFullscreenVertex, outOfFocus + shaders::kCompositeFragment))
-    return false;
+  gather_.emplace("gather", shaders::kFullscreenVertex, outOfFocus + shaders::kGatherFragment, kSwitches);
+  composite_.emplace("composite", shaders::kFullscreenVertex, outOfFocus + shaders::kCompositeFragment,
+                     kSwitches);
+  // The plain picture must build; the variants with effects are built when first drawn.
+  if (!composite_->Get(0)) return false;
   glGenVertexArrays(1, &emptyVao_);
   sceneFormat_ = GL_RGBA16F;
   Resize(width, height);
@@ -128,60 +134,68 @@ void PostProcess::BeginScene(engine::Color background) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void PostProcess::Gather(const PostSettings& s, const DepthToDistance& depth) {
+bool PostProcess::Gather(const PostSettings& s, const DepthToDistance& depth, unsigned effects) {
+  GlProgram* gather = gather_->Get(effects & kDepthOfField);
+  if (!gather) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, glow_.framebuffer);
   glViewport(0, 0, glow_.width, glow_.height);
-  gather_.Use();
-  gather_.Set("uSource", kSceneUnit);
-  gather_.Set("uTexel", 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
-  gather_.Set("uThreshold", s.bloomThreshold);
-  SetFocus(gather_, s, depth);
+  gather->Use();
+  gather->Set("uSource", kSceneUnit);
+  gather->Set("uTexel", 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
+  gather->Set("uThreshold", s.bloomThreshold);
+  SetFocus(*gather, s, depth);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  return true;
 }
 
 void PostProcess::Finish(const PostSettings& s, const DepthToDistance& depth) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glBindVertexArray(emptyVao_);
+  unsigned effects = 0;
+  if (s.motionBlur && s.previousFrameShare > 0.0f) effects |= kMotionBlur;
+  if (s.depthOfField && s.focusBlend > 0.0f) effects |= kDepthOfField;
+  if (s.bloom && s.bloomIntensity > 0.0f) effects |= kBloom;
   Bind(kDepthUnit, depth_);
   Bind(kSceneUnit, scenes_[current_].texture);
-  const bool bloom = s.bloom && s.bloomIntensity > 0.0f;
-  const bool focus = s.depthOfField && s.focusBlend > 0.0f;
-  if (bloom || focus) Gather(s, depth);
+  if ((effects & (kDepthOfField | kBloom)) && !Gather(s, depth, effects))
+    effects &= ~(kDepthOfField | kBloom);
   // Bound only now: the gathering pass draws into these two.
   Bind(kGlowUnit, glow_.texture);
   Bind(kSoftUnit, soft_);
   Bind(kLastFrameUnit, scenes_[1 - current_].texture);
   glActiveTexture(GL_TEXTURE0);  // where the UI pass expects it
 
+  GlProgram* composite = composite_->Get(effects);
+  if (!composite) composite = composite_->Get(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width_, height_);
-  composite_.Use();
-  composite_.Set("uScene", kSceneUnit);
-  composite_.Set("uLastFrame", kLastFrameUnit);
-  composite_.Set("uLastFrameShare", s.motionBlur && haveLastFrame_ ? s.previousFrameShare : 0.0f);
-  composite_.Set("uSoft", kSoftUnit);
-  composite_.Set("uFocusBlend", focus ? s.focusBlend : 0.0f);
-  SetFocus(composite_, s, depth);
-  composite_.Set("uBloom", kGlowUnit);
-  composite_.Set("uBloomIntensity", bloom ? s.bloomIntensity : 0.0f);
-  composite_.Set("uBloomTexel", 1.0f / static_cast<float>(glow_.width),
+  composite->Use();
+  composite->Set("uScene", kSceneUnit);
+  composite->Set("uLastFrame", kLastFrameUnit);
+  composite->Set("uLastFrameShare", haveLastFrame_ ? s.previousFrameShare : 0.0f);
+  composite->Set("uSoft", kSoftUnit);
+  composite->Set("uFocusBlend", s.focusBlend);
+  SetFocus(*composite, s, depth);
+  composite->Set("uBloom", kGlowUnit);
+  composite->Set("uBloomIntensity", s.bloomIntensity);
+  composite->Set("uBloomTexel", 1.0f / static_cast<float>(glow_.width),
                  1.0f / static_cast<float>(glow_.height));
-  composite_.Set("uBloomTint", LinearRgb(s.bloomTint));
-  composite_.Set("uToneMode", s.aces ? 1 : 0);
-  composite_.Set("uWhiteBalance", s.whiteBalance);
-  composite_.Set("uShadows", s.shadows);
-  composite_.Set("uMidtones", s.midtones);
-  composite_.Set("uHighlights", s.highlights);
-  composite_.Set("uSplitShadows", engine::Vector3{s.splitShadows.r, s.splitShadows.g, s.splitShadows.b});
-  composite_.Set("uSplitHighlights",
+  composite->Set("uBloomTint", LinearRgb(s.bloomTint));
+  composite->Set("uToneMode", s.aces ? 1 : 0);
+  composite->Set("uWhiteBalance", s.whiteBalance);
+  composite->Set("uShadows", s.shadows);
+  composite->Set("uMidtones", s.midtones);
+  composite->Set("uHighlights", s.highlights);
+  composite->Set("uSplitShadows", engine::Vector3{s.splitShadows.r, s.splitShadows.g, s.splitShadows.b});
+  composite->Set("uSplitHighlights",
                  engine::Vector3{s.splitHighlights.r, s.splitHighlights.g, s.splitHighlights.b});
-  composite_.Set("uSplitBalance", s.splitBalance);
+  composite->Set("uSplitBalance", s.splitBalance);
   // The settings are 0..1; the curve wants three times the intensity and five times the smoothness.
-  composite_.Set("uVignetteIntensity", s.vignette ? 3.0f * s.vignetteIntensity : 0.0f);
-  composite_.Set("uVignetteSmoothness", 5.0f * s.vignetteSmoothness);
-  composite_.Set("uVignetteColor", engine::Vector3{s.vignetteColor.r, s.vignetteColor.g, s.vignetteColor.b});
-  composite_.Set("uAspect", static_cast<float>(width_) / static_cast<float>(height_));
+  composite->Set("uVignetteIntensity", s.vignette ? 3.0f * s.vignetteIntensity : 0.0f);
+  composite->Set("uVignetteSmoothness", 5.0f * s.vignetteSmoothness);
+  composite->Set("uVignetteColor", engine::Vector3{s.vignetteColor.r, s.vignetteColor.g, s.vignetteColor.b});
+  composite->Set("uAspect", static_cast<float>(width_) / static_cast<float>(height_));
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   haveLastFrame_ = true;

@@ -8,12 +8,15 @@
 // Motion blur is a blend with the previous frame rather than a blur along motion: the scene buffers
 // take turns, so it costs one texture read. The UI is drawn after this pass and never smears.
 // Particles and see-through shapes write no depth; they lower the scene's alpha where they cover it,
-// and depth of field leaves those pixels sharp.
+// and depth of field leaves those pixels sharp. Both passes are compiled once per set of effects drawn
+// (shader_variants.h), so an effect that is off costs nothing.
 #pragma once
 
-#include "app/client/gl_program.h"
+#include <optional>
+
 #include "app/client/post_settings.h"
 #include "app/client/render_math.h"
+#include "app/client/shader_variants.h"
 
 namespace client {
 
@@ -40,9 +43,10 @@ class PostProcess {
   GLuint ColourTexture(int width, int height) const;
   void Make(Target& t, int width, int height);
   void Release(Target& t);
-  void Gather(const PostSettings& settings, const DepthToDistance& depth);
+  // Returns false when its program does not build.
+  bool Gather(const PostSettings& settings, const DepthToDistance& depth, unsigned effects);
 
-  GlProgram gather_, composite_;
+  std::optional<ShaderVariants> gather_, composite_;  // switched by the effects drawn
   GLuint emptyVao_ = 0;
   GLenum sceneFormat_ = 0;
   Target scenes_[2];  // this frame's and the last one's, taking turns

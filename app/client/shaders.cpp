@@ -133,7 +133,7 @@ precision highp float;
 uniform sampler2D uDepth;
 uniform vec4 uDepthToDistance;  // (a, b, c, d): distance = (a z + b) / (c z + d), z the depth in −1..1
 uniform float uFocusDistance;
-uniform float uFocusRange;  // 0 when depth of field is off
+uniform float uFocusRange;
 // How far out of focus a point of the scene is, 0 (sharp) to 1 (fully soft), from its depth value.
 float OutOfFocusAtDepth(float depth) {
   float z = depth * 2.0 - 1.0;
@@ -165,7 +165,8 @@ void main() {
   // summed (premultiplied: the composite divides after filtering), so a sharp fighter never bleeds
   // into the blurred backdrop behind him. Alpha keeps the share in focus.
   vec4 soft = vec4(0.0);
-  if (uFocusRange > 0.0) {
+#ifdef DEPTH_OF_FIELD
+  {
     ivec2 size = textureSize(uSource, 0);
     ivec2 middle = ivec2(floor(vUv * vec2(size) + 0.5));
     for (int y = 0; y < 4; ++y)
@@ -180,6 +181,7 @@ void main() {
       }
     soft /= 16.0;
   }
+#endif
   outSoft = soft;
   float bright = max(c.r, max(c.g, c.b));
   // A soft knee half the threshold wide, so the glow fades in instead of switching on.
@@ -237,15 +239,19 @@ vec3 Bloom() {
 void main() {
   vec4 scene = texture(uScene, vUv);
   vec3 c = scene.rgb;
-  if (uLastFrameShare > 0.0) c = mix(c, texture(uLastFrame, vUv).rgb, uLastFrameShare);
-  if (uFocusBlend > 0.0) {
-    vec4 soft = texture(uSoft, vUv);
-    float blurred = 1.0 - soft.a;  // the share of the soft copy that holds anything
-    // The scene's alpha is below 1 under particles and see-through shapes: those stay sharp.
-    if (blurred > 0.01)
-      c = mix(c, soft.rgb / blurred, uFocusBlend * OutOfFocus(vUv) * smoothstep(0.0, 0.25, blurred) * scene.a);
-  }
-  if (uBloomIntensity > 0.0) c += Bloom() * uBloomIntensity * uBloomTint;
+#ifdef MOTION_BLUR
+  c = mix(c, texture(uLastFrame, vUv).rgb, uLastFrameShare);
+#endif
+#ifdef DEPTH_OF_FIELD
+  vec4 soft = texture(uSoft, vUv);
+  float blurred = 1.0 - soft.a;  // the share of the soft copy that holds anything
+  // The scene's alpha is below 1 under particles and see-through shapes: those stay sharp.
+  if (blurred > 0.01)
+    c = mix(c, soft.rgb / blurred, uFocusBlend * OutOfFocus(vUv) * smoothstep(0.0, 0.25, blurred) * scene.a);
+#endif
+#ifdef BLOOM
+  c += Bloom() * uBloomIntensity * uBloomTint;
+#endif
   c *= uWhiteBalance;
   float l = dot(c, vec3(0.2126, 0.7152, 0.0722));
   float ws = 1.0 - smoothstep(0.0, 0.3, l);
