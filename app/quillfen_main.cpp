@@ -26,6 +26,7 @@
 #include "hud_summary.h"
 #include "match_runner.h"
 #include "quick_start.h"
+#include "screenshot_facts.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ int RunGame(const app::CommandLine& cl, bool windowed) {
     if (windowed) {
       ApplySavedQuality();
       const std::string first = cl.showcase ? content::kShowcase : content::kGameplayOffline;
+      if (!cl.screenshotPath.empty()) app::RecordScreenshotFacts(engine);
       code = client::RunClient(engine, WindowOptions(cl, first));
     } else {
       engine.LoadSceneNow(content::kGameplayOffline);

@@ -4,7 +4,9 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/post_profile.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/follow_player.h"
 
@@ -40,6 +42,24 @@ engine::Ref<game::CameraFollow> BuildFightCamera() {
   follow->minLimitZ1 = -kWideLimitZ;
   follow->maxLimitZ1 = kWideLimitZ;
   return follow;
+}
+
+engine::PostProfile* BuildPostVolume() {
+  auto* volume = engine::CreateGameObject("PostVolume")->AddComponent<engine::PostProfile>();
+  // The grading stays neutral: the arenas carry their own colours.
+  volume->Add<engine::ToneMapping>();
+  volume->Add<engine::ShadowsMidtonesHighlights>();
+  volume->Add<engine::WhiteBalance>();
+  volume->Add<engine::SplitToning>();
+  volume->Add<engine::Bloom>();
+  volume->Add<engine::Vignette>();
+  volume->Add<engine::MotionBlur>();
+  // The cameras ride on the fighters' plane, so it lies at distance 0; at f/5.6 the backdrop, 60 units
+  // behind, is soft and the walls' faces, 15 in front, nearly sharp.
+  engine::DepthOfField& focus = volume->Add<engine::DepthOfField>();
+  focus.focusDistance = 0.0f;
+  focus.aperture = 5.6f;
+  return volume;
 }
 
 Followers BuildFollowers(engine::Vector3 origin) {

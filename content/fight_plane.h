@@ -1,5 +1,5 @@
-// What watches the fight plane (world y–z): the fight camera and the two followers that stand for the
-// fighters when they decide which way they face.
+// What watches the fight plane (world y–z): the fight camera, the screen effects it is seen through, and
+// the two followers that stand for the fighters when they decide which way they face.
 //
 // Both look along world −x (yaw −90), so their local x runs along world +z, left to right on screen.
 // The followers sit under one parent turned that way: a follower copies its body box's world position,
@@ -8,6 +8,10 @@
 
 #include "engine/core/math/vector.h"
 #include "engine/core/object.h"
+
+namespace engine {
+class PostProfile;
+}
 
 namespace game {
 class CameraFollow;
@@ -21,6 +25,10 @@ inline constexpr float kCameraHeight = 52.0f;  // the camera's default height li
 
 // "Main Camera": orthographic, tagged "MainCamera", with its CameraFollow and that one's limits.
 engine::Ref<game::CameraFollow> BuildFightCamera();
+
+// "PostVolume": the scene's one post-processing volume, holding every screen effect the quality levels
+// switch (the client draws each as far as the level allows), in focus on the fighters' plane.
+engine::PostProfile* BuildPostVolume();
 
 struct Followers {
   engine::Ref<game::FollowPlayer> player1;

@@ -14,6 +14,7 @@ void BuildGameplayOffline() {
   game::GameManager* gm = BuildMatchController();
   LinkArena(*gm, BuildArena());
   gm->cameraFollow = BuildFightCamera();
+  BuildPostVolume();
   LinkFollowers(*gm, BuildFollowers());
   LinkCanvas(*gm, BuildFightCanvas());
 }

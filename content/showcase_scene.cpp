@@ -133,6 +133,7 @@ void BuildShowcase() {
   game::GameManager* gm = BuildMatchController();
   gm->isExhibition = true;
   LinkArena(*gm, BuildArena());
+  BuildPostVolume();
   const Followers followers = BuildFollowers(kRingCentre);
   LinkFollowers(*gm, followers);
   GameObject* camera = BuildShowcaseCamera(followers);

@@ -138,7 +138,7 @@ void FrameRenderer::Render(engine::Engine& engine, std::span<const engine::Color
   post_.BeginScene(view.background);
   scene_.Draw(items, view);
   particles_.Draw(field_, view);
-  post_.Finish(settings);
+  post_.Finish(settings, DepthToDistance::Of(view.projection));
   ClearOutside(screen, width_, height_);
 
   std::vector<const engine::GameObject*> pressed;

@@ -30,6 +30,7 @@ class GlProgram {
   void Set(const char* name, float x, float y) { glUniform2f(Uniform(name), x, y); }
   void Set(const char* name, engine::Vector3 v) { glUniform3f(Uniform(name), v.x, v.y, v.z); }
   void Set(const char* name, engine::Color c) { glUniform4f(Uniform(name), c.r, c.g, c.b, c.a); }
+  void Set(const char* name, const DepthToDistance& d) { glUniform4f(Uniform(name), d.a, d.b, d.c, d.d); }
   void Set(const char* name, const Mat4& m) { glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, m.m.data()); }
 
  private:

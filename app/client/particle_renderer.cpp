@@ -64,7 +64,8 @@ void ParticleRenderer::Draw(const ParticleField& field, const CameraView& view) 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE);
+  // Light adds up; alpha keeps depth of field off the particles (see scene_renderer.cpp).
+  glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

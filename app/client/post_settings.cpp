@@ -10,6 +10,21 @@ namespace client {
 
 namespace {
 
+// The share of the last frame at full motion blur: beyond it a fast move leaves a visible double.
+constexpr float kMostPreviousFrameShare = 0.3f;
+// The blur is full this many world units per f-stop away from the focus (f/5.6: 56 units).
+constexpr float kFocusRangePerStop = 10.0f;
+
+// The settings `T` is drawn with: the volume's while it holds T switched on, the defaults when the
+// scene has no volume at all, none otherwise.
+template <class T>
+std::optional<T> Drawn(const engine::PostProfile* profile, bool sceneHasProfile) {
+  if (const T* effect = profile ? profile->TryGet<T>() : nullptr)
+    return effect->active ? std::optional(*effect) : std::nullopt;
+  if (!sceneHasProfile) return T{};
+  return std::nullopt;
+}
+
 engine::Color Toward(engine::Color neutral, engine::Color c, float w) {
   return {neutral.r + (c.r - neutral.r) * w, neutral.g + (c.g - neutral.g) * w,
           neutral.b + (c.b - neutral.b) * w, neutral.a + (c.a - neutral.a) * w};
@@ -30,27 +45,31 @@ PostSettings PostSettingsFor(int qualityLevel, const engine::PostProfile* profil
   const engine::ToneMapping* tone = profile ? profile->TryGet<engine::ToneMapping>() : nullptr;
   if (tone && tone->active) s.aces = tone->mode == engine::ToneMapping::Mode::ACES;
 
-  // An effect applies when the volume holds it on, or by default when the scene has no volume.
-  auto pick = [&](const auto* effect, auto fallback) -> std::optional<decltype(fallback)> {
-    if (effect) return effect->active ? std::optional(*effect) : std::nullopt;
-    if (!sceneHasProfile) return fallback;
-    return std::nullopt;
-  };
-
   if (qualityLevel >= 1)
-    if (auto v = pick(profile ? profile->TryGet<engine::Vignette>() : nullptr, engine::Vignette{})) {
+    if (auto v = Drawn<engine::Vignette>(profile, sceneHasProfile)) {
       s.vignette = true;
       s.vignetteIntensity = std::clamp(v->intensity, 0.0f, 1.0f) * w;
       s.vignetteSmoothness = std::clamp(v->smoothness, 0.01f, 1.0f);
       s.vignetteColor = v->color;
     }
-  if (qualityLevel >= 2)
-    if (auto b = pick(profile ? profile->TryGet<engine::Bloom>() : nullptr, engine::Bloom{})) {
+  if (qualityLevel >= 2) {
+    if (auto b = Drawn<engine::Bloom>(profile, sceneHasProfile)) {
       s.bloom = true;
       s.bloomIntensity = std::max(0.0f, b->intensity) * w;
       s.bloomThreshold = std::max(0.0f, b->threshold);
       s.bloomTint = b->tint;
     }
+    if (auto m = Drawn<engine::MotionBlur>(profile, sceneHasProfile)) {
+      s.motionBlur = true;
+      s.previousFrameShare = kMostPreviousFrameShare * std::clamp(m->intensity, 0.0f, 1.0f) * w;
+    }
+    if (auto d = Drawn<engine::DepthOfField>(profile, sceneHasProfile)) {
+      s.depthOfField = true;
+      s.focusDistance = d->focusDistance;
+      s.focusRange = kFocusRangePerStop * std::max(0.1f, d->aperture);
+      s.focusBlend = w;
+    }
+  }
   if (!profile) return s;
 
   if (const auto* wb = profile->TryGet<engine::WhiteBalance>(); wb && wb->active) {

@@ -132,4 +132,15 @@ Mat4 Mat4::InverseRigid() const {
   return r;
 }
 
+// Clip z and w are P22 * e + P23 and P32 * e + P33 for eye z e (negative in front); solving
+// z = clip z / clip w for e gives the distance −e.
+DepthToDistance DepthToDistance::Of(const Mat4& p) {
+  return {p.at(3, 3), -p.at(2, 3), p.at(3, 2), -p.at(2, 2)};
+}
+
+float DepthToDistance::operator()(float depth) const {
+  const float z = 2.0f * depth - 1.0f;
+  return (a * z + b) / (c * z + d);
+}
+
 }  // namespace client

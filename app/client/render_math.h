@@ -39,4 +39,13 @@ struct Mat4 {
   Mat4 InverseRigid() const;
 };
 
+// Reads a depth-buffer value (0..1) back as the distance in front of the eye, for a projection that
+// leaves depth independent of x and y (orthographic or perspective): with z = 2 * depth − 1,
+// distance = (a * z + b) / (c * z + d). A shader gets the four numbers as one vector.
+struct DepthToDistance {
+  float a = 0, b = 0, c = 0, d = 1;
+  static DepthToDistance Of(const Mat4& projection);
+  float operator()(float depth) const;
+};
+
 }  // namespace client

@@ -86,7 +86,9 @@ void SceneRenderer::Draw(const std::vector<DrawItem>& items, const CameraView& v
   DrawRuns(opaque_, 0);
   if (!translucent_.empty()) {
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The buffer's alpha says how far depth of field may blur a pixel: what is drawn without depth
+    // would otherwise be judged by the depth behind it.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawRuns(translucent_, opaque_.size());
     glDepthMask(GL_TRUE);

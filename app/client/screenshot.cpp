@@ -1,8 +1,10 @@
 #include "app/client/screenshot.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "app/client/gl_api.h"
 #include "app/client/png_writer.h"
@@ -11,18 +13,21 @@
 namespace client {
 
 bool WriteScreenshot(const std::string& path, int width, int height) {
-  const size_t row = static_cast<size_t>(width) * 3;
-  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height));
+  // RGBA bytes is the one read format every OpenGL ES 3.0 driver must take; the PNG keeps RGB.
+  const size_t readRow = static_cast<size_t>(width) * 4, row = static_cast<size_t>(width) * 3;
+  std::vector<uint8_t> bottomUp(readRow * static_cast<size_t>(height));
   glFinish();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   // OpenGL reads from the bottom row up; PNG starts at the top.
-  std::vector<uint8_t> topDown(bottomUp.size());
-  for (int y = 0; y < height; ++y)
-    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(height - 1 - y)),
-                row, topDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+  std::vector<uint8_t> topDown(row * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* from = bottomUp.data() + readRow * static_cast<size_t>(height - 1 - y);
+    uint8_t* to = topDown.data() + row * static_cast<size_t>(y);
+    for (int x = 0; x < width; ++x, from += 4, to += 3) std::copy_n(from, 3, to);
+  }
   return WritePng(path, width, height, 3, topDown);
 }
 

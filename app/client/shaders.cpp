@@ -115,7 +115,7 @@ void main() {
   float d = length(vCorner);
   float glow = clamp(1.0 - d, 0.0, 1.0);
   glow *= glow;
-  outColor = vec4(vColor.rgb * (vColor.a * glow), 0.0);
+  outColor = vec4(vColor.rgb * (vColor.a * glow), vColor.a * glow);
 }
 )";
 
@@ -128,35 +128,78 @@ void main() {
 }
 )";
 
-const char* const kBrightFragment = R"(
-precision mediump float;
+const char* const kOutOfFocusFragmentPart = R"(
+precision highp float;
+uniform sampler2D uDepth;
+uniform vec4 uDepthToDistance;  // (a, b, c, d): distance = (a z + b) / (c z + d), z the depth in −1..1
+uniform float uFocusDistance;
+uniform float uFocusRange;
+// How far out of focus a point of the scene is, 0 (sharp) to 1 (fully soft), from its depth value.
+float OutOfFocusAtDepth(float depth) {
+  float z = depth * 2.0 - 1.0;
+  float distance = (uDepthToDistance.x * z + uDepthToDistance.y) / (uDepthToDistance.z * z + uDepthToDistance.w);
+  return smoothstep(0.0, 1.0, abs(distance - uFocusDistance) / uFocusRange);
+}
+float OutOfFocus(vec2 uv) { return OutOfFocusAtDepth(texture(uDepth, uv).r); }
+)";
+
+const char* const kGatherFragment = R"(
 in vec2 vUv;
 uniform sampler2D uSource;
 uniform vec2 uTexel;  // of the source
 uniform float uThreshold;
-out vec4 outColor;
-vec3 Tap(vec2 offset) { return texture(uSource, vUv + uTexel * offset).rgb; }
+layout(location = 0) out vec4 outGlow;
+layout(location = 1) out vec4 outSoft;
+// Bloom: thirteen bilinear taps over a 10×10 patch of the scene; the downsample doubles as the blur.
+const vec2 kTaps[13] = vec2[13](vec2(0.0, 0.0), vec2(-1.0, -1.0), vec2(1.0, -1.0), vec2(-1.0, 1.0),
+                                vec2(1.0, 1.0), vec2(-4.0, -4.0), vec2(4.0, -4.0), vec2(-4.0, 4.0),
+                                vec2(4.0, 4.0), vec2(0.0, -4.0), vec2(-4.0, 0.0), vec2(4.0, 0.0),
+                                vec2(0.0, 4.0));
+const float kWeights[13] = float[13](0.125, 0.125, 0.125, 0.125, 0.125, 0.03125, 0.03125, 0.03125,
+                                     0.03125, 0.0625, 0.0625, 0.0625, 0.0625);
 void main() {
-  // Thirteen bilinear taps over a 10×10 patch of the scene: the downsample doubles as the blur, so
-  // bloom costs a single pass.
-  vec3 inner = Tap(vec2(-1.0, -1.0)) + Tap(vec2(1.0, -1.0)) + Tap(vec2(-1.0, 1.0)) + Tap(vec2(1.0, 1.0));
-  vec3 corners = Tap(vec2(-4.0, -4.0)) + Tap(vec2(4.0, -4.0)) + Tap(vec2(-4.0, 4.0)) + Tap(vec2(4.0, 4.0));
-  vec3 edges = Tap(vec2(0.0, -4.0)) + Tap(vec2(-4.0, 0.0)) + Tap(vec2(4.0, 0.0)) + Tap(vec2(0.0, 4.0));
-  vec3 c = inner * 0.125 + corners * 0.03125 + edges * 0.0625 + Tap(vec2(0.0)) * 0.125;
+  vec3 c = vec3(0.0);
+  for (int i = 0; i < 13; ++i) c += texture(uSource, vUv + uTexel * kTaps[i]).rgb * kWeights[i];
+  // Depth of field's soft copy: the 8×8 patch as sixteen 2×2 blocks, each read as one bilinear tap on
+  // its middle and counted as in focus when either of its diagonals is. Only what is out of focus is
+  // summed (premultiplied: the composite divides after filtering), so a sharp fighter never bleeds
+  // into the blurred backdrop behind him. Alpha keeps the share in focus.
+  vec4 soft = vec4(0.0);
+#ifdef DEPTH_OF_FIELD
+  {
+    ivec2 size = textureSize(uSource, 0);
+    ivec2 middle = ivec2(floor(vUv * vec2(size) + 0.5));
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) {
+        ivec2 low = clamp(middle + ivec2(2 * x - 4, 2 * y - 4), ivec2(0), size - 2);
+        float focus = min(OutOfFocusAtDepth(texelFetch(uDepth, low, 0).r),
+                          OutOfFocusAtDepth(texelFetch(uDepth, low + 1, 0).r));
+        vec4 block = texture(uSource, (vec2(low) + 1.0) / vec2(size));
+        // Alpha below 1: particles or see-through shapes, which stay sharp wherever they are.
+        float sharp = max(1.0 - smoothstep(0.1, 0.3, focus), smoothstep(0.0, 0.1, 1.0 - block.a));
+        soft += vec4(block.rgb * (1.0 - sharp), sharp);
+      }
+    soft /= 16.0;
+  }
+#endif
+  outSoft = soft;
   float bright = max(c.r, max(c.g, c.b));
   // A soft knee half the threshold wide, so the glow fades in instead of switching on.
   float knee = 0.5 * uThreshold;
-  float soft = clamp(bright - uThreshold + knee, 0.0, 2.0 * knee);
-  soft = soft * soft / (4.0 * knee + 1e-4);
-  float weight = max(soft, bright - uThreshold) / max(bright, 1e-4);
-  outColor = vec4(c * weight, 1.0);
+  float ramp = clamp(bright - uThreshold + knee, 0.0, 2.0 * knee);
+  ramp = ramp * ramp / (4.0 * knee + 1e-4);
+  float weight = max(ramp, bright - uThreshold) / max(bright, 1e-4);
+  outGlow = vec4(c * weight, 1.0);
 }
 )";
 
 const char* const kCompositeFragment = R"(
-precision highp float;
 in vec2 vUv;
 uniform sampler2D uScene;
+uniform sampler2D uLastFrame;
+uniform float uLastFrameShare;
+uniform sampler2D uSoft;
+uniform float uFocusBlend;
 uniform sampler2D uBloom;
 uniform vec2 uBloomTexel;
 uniform float uBloomIntensity;
@@ -194,8 +237,21 @@ vec3 Bloom() {
 }
 
 void main() {
-  vec3 c = texture(uScene, vUv).rgb;
-  if (uBloomIntensity > 0.0) c += Bloom() * uBloomIntensity * uBloomTint;
+  vec4 scene = texture(uScene, vUv);
+  vec3 c = scene.rgb;
+#ifdef MOTION_BLUR
+  c = mix(c, texture(uLastFrame, vUv).rgb, uLastFrameShare);
+#endif
+#ifdef DEPTH_OF_FIELD
+  vec4 soft = texture(uSoft, vUv);
+  float blurred = 1.0 - soft.a;  // the share of the soft copy that holds anything
+  // The scene's alpha is below 1 under particles and see-through shapes: those stay sharp.
+  if (blurred > 0.01)
+    c = mix(c, soft.rgb / blurred, uFocusBlend * OutOfFocus(vUv) * smoothstep(0.0, 0.25, blurred) * scene.a);
+#endif
+#ifdef BLOOM
+  c += Bloom() * uBloomIntensity * uBloomTint;
+#endif
   c *= uWhiteBalance;
   float l = dot(c, vec3(0.2126, 0.7152, 0.0722));
   float ws = 1.0 - smoothstep(0.0, 0.3, l);

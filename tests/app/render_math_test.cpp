@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client_test_support.h"
 #include "engine/core/engine.h"
 
@@ -60,6 +62,28 @@ TEST(RenderMath, RigidInverseUndoesTheMatrix) {
     const Mat4 m = Mat4::TRS({4, -5, 6}, q, Vector3::one());
     for (const Vector3& p : kPoints)
       ExpectNear(m.InverseRigid().TransformPoint(m.TransformPoint(p)), p, 1e-4f);
+  }
+}
+
+// Depth of field reads distances back from the depth buffer: exact for both kinds of camera, also in
+// an orthographic box that reaches behind the eye, as the fight camera's does.
+TEST(RenderMath, DepthReadsBackAsTheDistanceInFrontOfTheEye) {
+  const struct {
+    const char* camera;
+    Mat4 projection;
+    float distances[4];
+  } cases[] = {
+      {"fight box", Mat4::Orthographic(30, 17, -150, 150), {-150, -15, 0, 60}},
+      {"orthographic", Mat4::Orthographic(8, 5, 0.3f, 100), {0.3f, 10, 50, 100}},
+      {"perspective", Mat4::Perspective(60, 16.0f / 9.0f, 0.3f, 1000), {0.3f, 2, 10, 400}},
+  };
+  for (const auto& c : cases) {
+    const auto toDistance = client::DepthToDistance::Of(c.projection);
+    for (float distance : c.distances) {
+      const auto clip = c.projection.Project({0.7f, -0.4f, -distance});  // the eye looks down −z
+      const float depth = clip[2] / clip[3] * 0.5f + 0.5f;
+      EXPECT_NEAR(toDistance(depth), distance, 1e-3f * std::max(1.0f, distance)) << c.camera;
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/store/saved_state.h"
 #ifdef QUILLFEN_PREVIEW_WITH_CONTENT
 #include "app/quick_start.h"
+#include "app/screenshot_facts.h"
 #include "content/fighter_palette.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
@@ -52,6 +53,7 @@ int Play(client::ClientOptions options, std::string scene, int quality) {
     database->AddComponent<game::Database>();
     engine::DontDestroyOnLoad(database);
     app::WriteHandOver(app::QuickStart{});
+    if (!options.screenshotPath.empty()) app::RecordScreenshotFacts(engine);
   }
 #endif
   preview::RegisterPreviewScene();

@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_profile.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/renderable.h"
 #include "engine/ui/button.h"
@@ -405,11 +406,70 @@ void BuildPatternPreview() {
   }
 }
 
+// Turns red and blue by turns, every frame, in the scene and in the HUD.
+class Blinker : public engine::Behaviour<Blinker> {
+ public:
+  std::shared_ptr<engine::Material> lamp;
+  engine::Ref<engine::Image> badge;
+  bool red = false;
+  void Update() override {
+    red = !red;
+    const Color c = red ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1);
+    if (lamp) lamp->SetColor("_EmissionColor", c);
+    if (badge) badge->color = c;
+  }
+};
+
+// Stripes in focus above stripes far behind it, a see-through pane in focus, and a lamp beside a HUD
+// badge that both blink every frame: what motion blur and depth of field do, and that the HUD never
+// smears.
+void BuildPostPreview() {
+  GameObject* cam = Node("Main Camera", nullptr, {0, 0, -kPostPreviewFocus});
+  cam->tag = "MainCamera";
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5.0f;
+  camera->nearClipPlane = 0.3f;
+  camera->farClipPlane = 100.0f;
+  camera->backgroundColor = Color::black();
+
+  auto* volume = engine::CreateGameObject("PostVolume")->AddComponent<engine::PostProfile>();
+  volume->Add<engine::ToneMapping>();
+  volume->Add<engine::MotionBlur>().intensity = 1.0f;
+  engine::DepthOfField& focus = volume->Add<engine::DepthOfField>();
+  focus.focusDistance = kPostPreviewFocus;
+  focus.aperture = 1.0f;  // fully soft 10 units from the focus
+
+  auto white = Solid("Stripe", Color::black(), Color::white());
+  const struct {
+    const char* name;
+    float y, z;
+  } rows[] = {{"SharpStripes", 2.0f, 0.0f}, {"SoftStripes", -2.0f, 30.0f}};
+  for (const auto& row : rows)
+    for (int i = 0; i < 16; ++i)
+      Shape(row.name, nullptr, PrimitiveType::Cube, white,
+            {-6.0f + 0.4f * static_cast<float>(i), row.y, row.z}, {0.2f, 1.5f, 0.2f});
+
+  // A see-through pane in focus with nothing but the far background behind it: drawn without depth,
+  // it must not be judged by that background's.
+  Shape("Pane", nullptr, PrimitiveType::Quad, Solid("Pane", Color(1, 1, 1, 0.9f), Color::white()),
+        {2.25f, -2.0f, 0.0f}, {1.5f, 1.5f, 1.0f});
+
+  auto* blinker = cam->AddComponent<Blinker>();
+  blinker->lamp = Solid("Lamp", Color::black(), Color::black());
+  Shape("Lamp", nullptr, PrimitiveType::Cube, blinker->lamp, {5.0f, 2.0f, 0.0f}, {1.5f, 1.5f, 0.2f});
+  GameObject* canvas = engine::CreateGameObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  blinker->badge =
+      Picture("Badge", canvas->transform(), {0.5f, 0.5f}, {500, -300}, {160, 160}, Color::white());
+}
+
 }  // namespace
 
 void RegisterPreviewScene() {
   engine::SceneManager::Register(kPreviewScene, BuildPreview);
   engine::SceneManager::Register(kPatternPreviewScene, BuildPatternPreview);
+  engine::SceneManager::Register(kPostPreviewScene, BuildPostPreview);
 }
 
 }  // namespace preview

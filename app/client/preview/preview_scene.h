@@ -9,6 +9,11 @@ namespace preview {
 inline constexpr const char* kPreviewScene = "ClientPreview";
 // "PatternPreview": the painted texture patterns, drifting as a texture offset slides.
 inline constexpr const char* kPatternPreviewScene = "PatternPreview";
+// "PostPreview": stripes in and out of focus, a see-through pane in focus, and a lamp and a HUD badge
+// blinking every frame, under a volume with motion blur and depth of field (focused this far in front
+// of the camera).
+inline constexpr const char* kPostPreviewScene = "PostPreview";
+inline constexpr float kPostPreviewFocus = 10.0f;
 
 void RegisterPreviewScene();
 
