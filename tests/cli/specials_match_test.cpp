@@ -1,6 +1,7 @@
 // Headless matches between two top-level bots in which each side uses every special move, read from the
 // match summaries' counts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -32,7 +33,7 @@ void EvenUpWithTopChallenger(const std::string& savePath) {
 
 // The bots' choices are random, so one match may leave out a special; a few seeds together must not.
 TEST(SpecialsMatch, BothTopLevelBotsUseEverySpecial) {
-  const std::string dir = testing::TempDir() + "quillfen_specials_match";
+  const std::string dir = testing::TempDir() + "quillfen_specials_match_" + std::to_string(::getpid());
   std::filesystem::remove_all(dir);
   app::MatchOptions o;
   o.quickStart.mode = "Challenge";
