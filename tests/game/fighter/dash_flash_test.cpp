@@ -44,6 +44,20 @@ class FlashTest : public SpecialsTest {
     Frames(2);
     return played;
   }
+
+  // A dash (flown to its end) or a flash, then time up to just inside the chain window its strike opens.
+  void OpenChainWindowWith(bool Player::*press) {
+    user().*press = true;
+    Frames(1);
+    if (press == &Player::isPressDashDown) {
+      Play(user(), "Attack7_1");
+      Frames(1);
+      user().SetHandleDash();
+      Frames(2);
+      user().isDasing = false;
+    }
+    Seconds(0.6f);
+  }
 };
 
 TEST_F(FlashTest, TeleportsOntoTheEnemysMarkerHiddenInBetween) {
@@ -105,16 +119,7 @@ class FlashChainTest : public FlashTest, public ::testing::WithParamInterface<Ch
 // Straight after the first move's strike, inside the chain window, the second still needs to be open.
 TEST_P(FlashChainTest, TheSecondMoveOfAChainStillNeedsToBeOpen) {
   const ChainCase& c = GetParam();
-  user().*c.firstPress = true;
-  Frames(1);
-  if (c.firstPress == &Player::isPressDashDown) {
-    Play(user(), "Attack7_1");
-    Frames(1);
-    user().SetHandleDash();
-    Frames(2);
-    user().isDasing = false;
-  }
-  Seconds(0.6f);
+  OpenChainWindowWith(c.firstPress);
   ASSERT_TRUE(user().isForceToDash && user().isForceToFlash);
   user().*c.gate = c.gateSet;
   const int before = user().energy;
@@ -148,16 +153,7 @@ class QueuedChainTest : public FlashTest, public ::testing::WithParamInterface<Q
 
 TEST_P(QueuedChainTest, AHitTakenWhileTheChainedMoveWaitsDropsIt) {
   const QueuedCase& c = GetParam();
-  user().*c.press = true;
-  Frames(1);
-  if (c.press == &Player::isPressDashDown) {
-    Play(user(), "Attack7_1");
-    Frames(1);
-    user().SetHandleDash();
-    Frames(2);
-    user().isDasing = false;
-  }
-  Seconds(0.6f);
+  OpenChainWindowWith(c.press);
   ASSERT_TRUE(user().isForceToDash && user().isForceToFlash);
   user().*c.gate = false;
   user().*c.press = true;
