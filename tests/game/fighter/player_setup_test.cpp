@@ -137,6 +137,38 @@ TEST_F(PlayerSetupTest, EachModeTakesTheOpponentOfItsLadderStageAndTheUserItsOwn
   }
 }
 
+// Stage opponents written into the store by hand, so a look-up that read the wrong key or the wrong
+// ladder would show here: each mode fights exactly the opponent its own ladder holds.
+TEST_F(PlayerSetupTest, EachModeFightsTheOpponentWrittenAtItsLadderStage) {
+  const int c = 2;
+  const struct {
+    const char* mode;
+    const char* ladder;
+    int stage;
+    int opponentId;
+    int hp;
+    int level;
+  } cases[] = {{"Campaign", "Campaign", kCampaignStage, 7, 1234, 6},
+               {"Tournament", "Tournament", kTournamentStage, 9, 2345, 8},
+               {"Challenge", "Challenge", kChallengeStage, 4, 3456, 11}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.mode);
+    const std::string element = std::string(k.ladder) + std::to_string(c) + "Element" + std::to_string(k.stage);
+    engine::SavedState::SetInt(element + "Character", k.opponentId);
+    engine::SavedState::SetInt(element + "CharacterLevel", k.level);
+    engine::SavedState::SetInt(element + "CharacterHPFull", k.hp);
+    StartFight({.mode = k.mode,
+                .character = c,
+                .campaignStage = kCampaignStage,
+                .tournamentStage = kTournamentStage,
+                .challengeStage = kChallengeStage});
+    EXPECT_EQ(user().gameObject()->name, "Fighter" + std::to_string(c));
+    EXPECT_EQ(opponent().gameObject()->name, "Fighter" + std::to_string(k.opponentId));
+    EXPECT_EQ(opponent().maxHP, k.hp);
+    EXPECT_EQ(opponent().level, k.level);
+  }
+}
+
 TEST_F(PlayerSetupTest, TrainingOpponentIsACopyOfTheUsersCharacter) {
   StartFight({.mode = "Training", .character = 5});
   EXPECT_EQ(opponent().gameObject()->name, "Fighter5");
