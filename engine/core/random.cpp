@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -62,7 +64,9 @@ float Random::value() {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-  return minInclusive + (maxInclusive - minInclusive) * value();
+  const float v = minInclusive + (maxInclusive - minInclusive) * value();
+  // The product can round a hair past the far end; both ends are inclusive, neither is exceeded.
+  return std::clamp(v, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
 }  // namespace engine

@@ -406,8 +406,9 @@ void World::UnloadScene() {
   for (auto& go : objects_)
     if (!go->transform_->parent_ && !go->persistent_) roots.push_back(go.get());
   for (GameObject* go : roots) MarkDestroy(*go);
-  timedDestroys_.clear();
   FlushDestroys(0.0);
+  // The scene's own timed destroys went with their targets; those of objects kept across the load stand.
+  std::erase_if(timedDestroys_, [](const Timed& t) { return !t.target; });
 }
 
 // Components waiting on a hidden object stay queued; the queue is looked at again only once something

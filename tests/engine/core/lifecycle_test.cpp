@@ -253,6 +253,22 @@ TEST_F(LifecycleTest, SceneLoadHappensAtTheEndOfTheFrameAndKeptObjectsSurvive) {
   EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.0f);
 }
 
+// A timed destroy belongs to its target, not to the scene it was asked in: a kept object still goes
+// when its time is up, however many scenes load in between.
+TEST_F(LifecycleTest, ATimedDestroyOfAKeptObjectOutlivesTheSceneLoad) {
+  SceneManager::Register("First", BuildFirstScene);
+  SceneManager::Register("Second", BuildSecondScene);
+  engine.LoadSceneNow("First");
+  Ref<GameObject> keeper = FindGameObject("keeper");
+  Destroy(keeper.get(), 0.5f);
+  Destroy(FindGameObject("local"), 0.5f);  // goes with its scene, and its entry with it
+  SceneManager::LoadScene("Second");
+  engine.Frame(Engine::kHeadlessFrame);
+  ASSERT_TRUE(keeper) << "kept across the load";
+  engine.RunFrames(40);  // past the half second
+  EXPECT_FALSE(keeper);
+}
+
 TEST_F(LifecycleTest, UnknownSceneIsRefusedWithALogLine) {
   std::vector<std::string> lines;
   auto old = Log::SetSink([&](LogLevel, const std::string& l) { lines.push_back(l); });
