@@ -125,41 +125,42 @@ Affine WorldAffine(const Transform& transform, uint64_t* chainKey, ChainCache& c
   return world;
 }
 
-void MakeShape(const ShapeSpec& spec, const Affine& world, Shape& s) {
+void MakeShape(const ColliderFields& fields, const Affine& world, Shape& s) {
   float len[3];
   for (int i = 0; i < 3; ++i) len[i] = world.col[i].magnitude();
-  s.isBox = spec.isBox;
-  if (spec.isBox) {
-    s.box.center = world.Apply(spec.center);
+  s.isBox = fields.isBox;
+  if (fields.isBox) {
+    s.box.center = world.Apply(fields.center);
     if (!AxesFromOrthogonalColumns(world.col, len, s.box.axis)) AxesFromColumns(world.col, len, s.box.axis);
-    s.box.half = {std::fabs(spec.size.x) * 0.5f * len[0], std::fabs(spec.size.y) * 0.5f * len[1],
-                  std::fabs(spec.size.z) * 0.5f * len[2]};
+    s.box.half = {std::fabs(fields.size.x) * 0.5f * len[0], std::fabs(fields.size.y) * 0.5f * len[1],
+                  std::fabs(fields.size.z) * 0.5f * len[2]};
     Vector3 ext;
     for (int j = 0; j < 3; ++j)
       ext[j] = s.box.half.x * std::fabs(s.box.axis[0][j]) + s.box.half.y * std::fabs(s.box.axis[1][j]) +
                s.box.half.z * std::fabs(s.box.axis[2][j]);
     s.aabb = {s.box.center - ext, s.box.center + ext};
   } else {
-    s.sphere.center = world.Apply(spec.center);
-    s.sphere.radius = std::fabs(spec.size.x) * std::max({len[0], len[1], len[2]});
+    s.sphere.center = world.Apply(fields.center);
+    s.sphere.radius = std::fabs(fields.size.x) * std::max({len[0], len[1], len[2]});
     Vector3 r{s.sphere.radius, s.sphere.radius, s.sphere.radius};
     s.aabb = {s.sphere.center - r, s.sphere.center + r};
   }
 }
 
-void MakeShape(const ShapeSpec& spec, const Transform& tr, Shape& s, uint64_t* chainKey, ChainCache* chains) {
-  if (tr.parent() || spec.isBox) {
-    MakeShape(spec, chains ? WorldAffine(tr, chainKey, *chains) : WorldAffine(tr, chainKey), s);
+void MakeShape(const ColliderFields& fields, const Transform& tr, Shape& s, uint64_t* chainKey,
+               ChainCache* chains) {
+  if (tr.parent() || fields.isBox) {
+    MakeShape(fields, chains ? WorldAffine(tr, chainKey, *chains) : WorldAffine(tr, chainKey), s);
     return;
   }
   // A sphere on a root object, the flying projectile: no matrix needed.
   Vector3 scale = tr.localScale();
   s.isBox = false;
   s.sphere.center = tr.localPosition();
-  if (!(spec.center == Vector3::zero()))
-    s.sphere.center += tr.localRotation() * Vector3::Scale(scale, spec.center);
+  if (!(fields.center == Vector3::zero()))
+    s.sphere.center += tr.localRotation() * Vector3::Scale(scale, fields.center);
   s.sphere.radius =
-      std::fabs(spec.size.x) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+      std::fabs(fields.size.x) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   Vector3 r{s.sphere.radius, s.sphere.radius, s.sphere.radius};
   s.aabb = {s.sphere.center - r, s.sphere.center + r};
   if (chainKey) *chainKey = MixKey(0, tr.GetInstanceID());
@@ -167,7 +168,7 @@ void MakeShape(const ShapeSpec& spec, const Transform& tr, Shape& s, uint64_t* c
 
 Shape MakeShape(const Collider& c) {
   Shape s;
-  MakeShape(SpecOf(c, c.shape() == Collider::Shape::Box), *c.transform(), s);
+  MakeShape(FieldsOf(c, c.shape() == Collider::Shape::Box), *c.transform(), s);
   return s;
 }
 

@@ -68,13 +68,13 @@ struct Shape {
 };
 // What a collider's world shape is made of besides the transforms: its kind and its own centre and
 // size (a sphere keeps its radius in size.x).
-struct ShapeSpec {
+struct ColliderFields {
   bool isBox = true;
   Vector3 center, size;
-  bool operator==(const ShapeSpec&) const = default;
+  bool operator==(const ColliderFields&) const = default;
 };
 // `isBox` is the collider's kind, which callers that keep it need not ask for again.
-inline ShapeSpec SpecOf(const Collider& c, bool isBox) {
+inline ColliderFields FieldsOf(const Collider& c, bool isBox) {
   if (isBox) {
     const auto& box = static_cast<const BoxCollider&>(c);
     return {true, box.center, box.size};
@@ -84,10 +84,10 @@ inline ShapeSpec SpecOf(const Collider& c, bool isBox) {
 }
 // Built in place: a Shape returned by value and then copied would be read back as wide loads right
 // after it was written field by field, which stalls.
-void MakeShape(const ShapeSpec& spec, const Affine& world, Shape& out);
+void MakeShape(const ColliderFields& fields, const Affine& world, Shape& out);
 // From `transform` (the collider's own) as it is now; `chainKey` as for WorldAffine.
-void MakeShape(const ShapeSpec& spec, const Transform& transform, Shape& out, uint64_t* chainKey = nullptr,
-               ChainCache* chains = nullptr);
+void MakeShape(const ColliderFields& fields, const Transform& transform, Shape& out,
+               uint64_t* chainKey = nullptr, ChainCache* chains = nullptr);
 Shape MakeShape(const Collider& c);
 
 // Where two shapes touch. `normal` points from b toward a; depth > 0 means overlap.

@@ -37,16 +37,16 @@ bool RefreshEntry(State& s, ColliderEntry& e, ChainCache* chains) {
   Collider* c = e.ref.get();
   assert(c && "a registered collider died without leaving the physics world");
   const Transform& tr = *e.transform;
-  const ShapeSpec spec = SpecOf(*c, e.isBox);
+  const ColliderFields fields = FieldsOf(*c, e.isBox);
   // The shape is a function of the transforms and these fields alone.
-  const bool rebuild = !e.shapeBuilt || tr.ChangedSince(e.poseStamp) || !(spec == e.built);
+  const bool rebuild = !e.shapeBuilt || tr.ChangedSince(e.poseStamp) || !(fields == e.built);
   bool lookUp = e.bodiesVersion != s.bodiesVersion;
   if (rebuild) {
     uint64_t chainKey = 0;
-    MakeShape(spec, tr, e.shape, &chainKey, chains);
+    MakeShape(fields, tr, e.shape, &chainKey, chains);
     e.shapeBuilt = true;
     e.poseStamp = Transform::LatestChangeStamp();
-    e.built = spec;
+    e.built = fields;
     lookUp |= chainKey != e.chainKey;  // re-parented
     e.chainKey = chainKey;
   }

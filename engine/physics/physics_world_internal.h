@@ -38,7 +38,7 @@ struct ColliderEntry {
   // build and the collider's own fields.
   bool shapeBuilt = false;
   uint64_t poseStamp = 0;
-  ShapeSpec built;
+  ColliderFields built;
   int layer = 0;
   bool isTrigger = false;
   bool is2D = false;
