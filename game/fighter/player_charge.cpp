@@ -4,7 +4,6 @@
 #include "engine/core/math/color.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
-#include "engine/render/particle_system.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
@@ -20,6 +19,8 @@ using fighter_detail::BodyBoxChild;
 using fighter_detail::RootChild;
 using fighter_detail::SetAnimatorBool;
 using fighter_detail::SetShown;
+using fighter_detail::ShowFacing;
+using fighter_detail::ShowPlaying;
 
 constexpr float kPowerUpZoom = 10.0f;
 constexpr float kPowerUpPoseSeconds = 1.0f;
@@ -31,22 +32,8 @@ CameraFollow* FightCamera() {
   return gm ? gm->cameraFollow.get() : nullptr;
 }
 
-// Shown, restarted and turned the way the fighter faces.
-void ShowFacing(const Player& p, engine::GameObject* fx, const Vector3& right, const Vector3& left) {
-  if (!fx) return;
-  fx->SetActive(true);
-  if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
-  fx->transform()->SetLocalScale(p.direction == 1 ? right : left);
-}
-
 void ShowEnergyAura(const Player& p) {
   ShowFacing(p, BodyBoxChild(p, "EnergyEffectRight"), p.localScaleEnergyEffectRight, p.localScaleEnergyEffectLeft);
-}
-
-void ShowPlaying(engine::GameObject* fx) {
-  if (!fx) return;
-  fx->SetActive(true);
-  if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
 }
 
 }  // namespace

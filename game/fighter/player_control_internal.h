@@ -6,6 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
 #include "game/fighter/player.h"
 
 namespace game::fighter_detail {
@@ -56,6 +57,21 @@ inline bool IsShown(const engine::GameObject* go) { return go && go->activeSelf(
 
 inline void SetShown(engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
+}
+
+// Shown with its particles started over.
+inline void ShowPlaying(engine::GameObject* fx) {
+  if (!fx) return;
+  fx->SetActive(true);
+  if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
+}
+
+// Shown, started over and turned the way the fighter faces.
+inline void ShowFacing(const Player& p, engine::GameObject* fx, const engine::Vector3& right,
+                       const engine::Vector3& left) {
+  if (!fx) return;
+  ShowPlaying(fx);
+  fx->transform()->SetLocalScale(p.direction == 1 ? right : left);
 }
 
 }  // namespace game::fighter_detail

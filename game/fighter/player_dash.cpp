@@ -11,7 +11,6 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
-#include "engine/render/particle_system.h"
 #include "game/bot/ai.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
@@ -74,11 +73,8 @@ void TouchEnemyBodyBoxAgain(Player& p) {
 }
 
 void ShowTrail(Player& p) {
-  engine::GameObject* trail = BodyBoxChild(p, "MagicFlashRight");
-  if (!trail) return;
-  trail->SetActive(true);
-  if (auto* particles = trail->GetComponent<engine::ParticleSystem>()) particles->Play();
-  trail->transform()->SetLocalScale(p.direction == 1 ? p.localScaleMagicFlashRight : p.localScaleMagicFlashLeft);
+  fighter_detail::ShowFacing(p, BodyBoxChild(p, "MagicFlashRight"), p.localScaleMagicFlashRight,
+                             p.localScaleMagicFlashLeft);
 }
 
 Vector3 DashLaunchDirection(const Player& p) {

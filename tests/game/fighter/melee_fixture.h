@@ -4,6 +4,7 @@
 // state holds until the code fades to another. The match controller gets effect templates.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -19,31 +20,36 @@
 
 namespace fight_test {
 
+// A controller that names these parameters and states and has no transitions: a state holds until the
+// code fades to another.
+inline std::shared_ptr<const engine::AnimatorController> TransitionlessController(
+    const char* file, std::initializer_list<const char*> triggers, std::initializer_list<const char*> bools,
+    std::initializer_list<const char*> stateNames) {
+  std::string parameters;
+  const auto add = [&](const char* name, const char* type) {
+    if (!parameters.empty()) parameters += ",";
+    parameters += std::string(R"({"name": ")") + name + R"(", "type": ")" + type + R"("})";
+  };
+  for (const char* name : triggers) add(name, "trigger");
+  for (const char* name : bools) add(name, "bool");
+  std::string states;
+  for (const char* name : stateNames) {
+    if (!states.empty()) states += ",";
+    states += std::string(R"({"name": ")") + name + R"(", "length": 1.0, "loop": true})";
+  }
+  const std::string json = R"({"parameters": [)" + parameters + R"(], "defaultState": "Idle", "states": [)" +
+                           states + R"(], "transitions": []})";
+  auto result = engine::AnimatorController::Parse(json, file);
+  EXPECT_TRUE(result.ok()) << result.error;
+  return *result;
+}
+
 inline std::shared_ptr<const engine::AnimatorController> MeleeAnimatorController() {
-  static const auto controller = [] {
-    std::string parameters;
-    const auto add = [&](const char* name, const char* type) {
-      if (!parameters.empty()) parameters += ",";
-      parameters += std::string(R"({"name": ")") + name + R"(", "type": ")" + type + R"("})";
-    };
-    for (const char* name : {"Attack1", "Attack2", "Attack3", "Attack4", "AttackSub"}) add(name, "trigger");
-    for (const char* name :
-         {"IsMoveForward", "IsMoveBack", "IsMoveUp", "IsMoveDown", "Guard", "StunDamage", "Fall", "Death",
-          "Charge", "Attack26", "Attack27", "Attack30", "Grab", "IsGrabSuccess", "Dash"})
-      add(name, "bool");
-    std::string states;
-    for (const char* name :
-         {"Idle", "Guard", "StunDamage", "Damage1", "Damage2", "Damage3", "Damage4", "Fall", "Death"}) {
-      if (!states.empty()) states += ",";
-      states += std::string(R"({"name": ")") + name + R"(", "length": 1.0, "loop": true})";
-    }
-    const std::string json = R"({"parameters": [)" + parameters +
-                             R"(], "defaultState": "Idle", "states": [)" + states +
-                             R"(], "transitions": []})";
-    auto result = engine::AnimatorController::Parse(json, "melee.json");
-    EXPECT_TRUE(result.ok()) << result.error;
-    return *result;
-  }();
+  static const auto controller = TransitionlessController(
+      "melee.json", {"Attack1", "Attack2", "Attack3", "Attack4", "AttackSub"},
+      {"IsMoveForward", "IsMoveBack", "IsMoveUp", "IsMoveDown", "Guard", "StunDamage", "Fall", "Death",
+       "Charge", "Attack26", "Attack27", "Attack30", "Grab", "IsGrabSuccess", "Dash"},
+      {"Idle", "Guard", "StunDamage", "Damage1", "Damage2", "Damage3", "Damage4", "Fall", "Death"});
   return controller;
 }
 

@@ -19,33 +19,14 @@
 namespace fight_test {
 
 inline std::shared_ptr<const engine::AnimatorController> SpecialsAnimatorController() {
-  static const auto controller = [] {
-    std::string parameters;
-    const auto add = [&](const char* name, const char* type) {
-      if (!parameters.empty()) parameters += ",";
-      parameters += std::string(R"({"name": ")") + name + R"(", "type": ")" + type + R"("})";
-    };
-    for (const char* name : {"Attack1", "Attack2", "Attack3", "Attack4", "AttackSub"}) add(name, "trigger");
-    for (const char* name :
-         {"IsMoveForward", "IsMoveBack", "IsMoveUp", "IsMoveDown", "Guard", "StunDamage", "Fall", "Death",
-          "Charge", "PowerUp", "Dash", "Teleport", "Attack26", "Attack27", "Attack30", "Skill1", "Ultimate",
-          "Fire", "Grab", "IsGrabSuccess"})
-      add(name, "bool");
-    std::string states;
-    for (const char* name :
-         {"Idle", "Guard", "StunDamage", "Damage1", "Damage2", "Damage3", "Damage4", "Fall", "Death", "Charge",
-          "PowerUp", "Dash", "Attack7_1", "Teleport", "Attack26", "Attack27", "Attack30", "Grab",
-          "GrabSuccess"}) {
-      if (!states.empty()) states += ",";
-      states += std::string(R"({"name": ")") + name + R"(", "length": 1.0, "loop": true})";
-    }
-    const std::string json = R"({"parameters": [)" + parameters +
-                             R"(], "defaultState": "Idle", "states": [)" + states +
-                             R"(], "transitions": []})";
-    auto result = engine::AnimatorController::Parse(json, "specials.json");
-    EXPECT_TRUE(result.ok()) << result.error;
-    return *result;
-  }();
+  static const auto controller = TransitionlessController(
+      "specials.json", {"Attack1", "Attack2", "Attack3", "Attack4", "AttackSub"},
+      {"IsMoveForward", "IsMoveBack", "IsMoveUp", "IsMoveDown", "Guard",    "StunDamage",   "Fall",
+       "Death",         "Charge",     "PowerUp",  "Dash",       "Teleport", "Attack26",     "Attack27",
+       "Attack30",      "Skill1",     "Ultimate", "Fire",       "Grab",     "IsGrabSuccess"},
+      {"Idle", "Guard", "StunDamage", "Damage1", "Damage2", "Damage3", "Damage4", "Fall", "Death", "Charge",
+       "PowerUp", "Dash", "Attack7_1", "Teleport", "Attack26", "Attack27", "Attack30", "Grab",
+       "GrabSuccess"});
   return controller;
 }
 
@@ -63,7 +44,8 @@ class SpecialsTest : public MeleeTest {
       for (const char* fx : {"Energy", "ElectricExplosion"})
         engine::CreateGameObject(fx, p->transform())->SetActive(false);
       RootChild(*p, "PowerUp")->SetActive(false);
-      for (const char* fx : {"MagicFlashRight", "EnergyEffectRight", "DustRight"}) Fx(*p, fx)->SetActive(false);
+      for (const char* fx : {"MagicFlashRight", "EnergyEffectRight", "DustRight"})
+        Fx(*p, fx)->SetActive(false);
       if (!p->skinGO) p->skinGO = p->transform()->Find("Model")->gameObject();
       if (p->ai) p->ai->isTest = true;
     }
