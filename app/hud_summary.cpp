@@ -53,11 +53,16 @@ bool BannerShown(const engine::Text* label) {
 
 const char* StateName(game::StatusGame s) {
   switch (s) {
-    case game::StatusGame::Nothing: return "Nothing";
-    case game::StatusGame::SearchingForPlayer: return "SearchingForPlayer";
-    case game::StatusGame::Start: return "Start";
-    case game::StatusGame::Playing: return "Playing";
-    case game::StatusGame::End: return "End";
+    case game::StatusGame::Nothing:
+      return "Nothing";
+    case game::StatusGame::SearchingForPlayer:
+      return "SearchingForPlayer";
+    case game::StatusGame::Start:
+      return "Start";
+    case game::StatusGame::Playing:
+      return "Playing";
+    case game::StatusGame::End:
+      return "End";
   }
   return "?";
 }
@@ -68,10 +73,11 @@ std::string HudSummary() {
   game::GameManager* gm = game::GameManager::Instance;
   if (!gm) return "{}";
   std::ostringstream os;
-  os << "{\"seconds\": " << engine::Time::timeSinceLevelLoad() << ", \"state\": \"" << StateName(gm->statusGame)
-     << "\", \"round\": " << gm->round << ", \"banner\": "
-     << Quote(gm->statusNetworkText ? gm->statusNetworkText->text : "") << ", \"bannerShown\": "
-     << (BannerShown(gm->statusNetworkText.get()) ? "true" : "false") << ", \"player1\": ";
+  os << "{\"seconds\": " << engine::Time::timeSinceLevelLoad() << ", \"state\": \""
+     << StateName(gm->statusGame) << "\", \"round\": " << gm->round
+     << ", \"banner\": " << Quote(gm->statusNetworkText ? gm->statusNetworkText->text : "")
+     << ", \"bannerShown\": " << (BannerShown(gm->statusNetworkText.get()) ? "true" : "false")
+     << ", \"player1\": ";
   Fighter(os, gm->player1.get(), gm->player1UI.get());
   os << ", \"player2\": ";
   Fighter(os, gm->player2.get(), gm->player2UI.get());

@@ -8,10 +8,10 @@
 namespace app {
 
 struct QuickStart {
-  int character = 0;           // character id 0-11 ("CHARACTER#1" is 0)
+  int character = 0;  // character id 0-11 ("CHARACTER#1" is 0)
   std::string mode = "Campaign";
-  int stage = 0;               // campaign 0-11, tournament 0-4, challenge 0-3; training takes none
-  std::optional<int> map;      // arena 0-6; without it the arenas rotate as the menu rotates them
+  int stage = 0;           // campaign 0-11, tournament 0-4, challenge 0-3; training takes none
+  std::optional<int> map;  // arena 0-6; without it the arenas rotate as the menu rotates them
 };
 
 // Why `q` cannot start, or nothing when it can.

@@ -29,9 +29,12 @@ class Pulser : public Behaviour<Pulser> {
 
   Sequence Pulse(int kind) {
     for (;;) {
-      if (kind == 0) co_await WaitFrame();
-      else if (kind == 1) co_await WaitFixedStep();
-      else co_await WaitSeconds(0.05f);
+      if (kind == 0)
+        co_await WaitFrame();
+      else if (kind == 1)
+        co_await WaitFixedStep();
+      else
+        co_await WaitSeconds(0.05f);
       ++frames;
     }
   }
@@ -46,7 +49,8 @@ void BM_EngineFrame(benchmark::State& state) {
     go->AddComponent<Mover>();
     pulsers.push_back(go->AddComponent<Pulser>());
   }
-  for (int i = 0; i < 50; ++i) pulsers[static_cast<size_t>(i)]->StartSequence(pulsers[static_cast<size_t>(i)]->Pulse(i % 3));
+  for (int i = 0; i < 50; ++i)
+    pulsers[static_cast<size_t>(i)]->StartSequence(pulsers[static_cast<size_t>(i)]->Pulse(i % 3));
   engine.Frame(Engine::kHeadlessFrame);
   for (auto _ : state) {
     engine.Frame(Engine::kHeadlessFrame);

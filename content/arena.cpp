@@ -27,13 +27,13 @@ constexpr float kArenaDepth = 30.0f;  // along x, around the fight plane
 
 // Each map's backdrop behind the fight plane, so the seven arenas look apart.
 const std::array<Color, kMapCount> kBackdrops = {{
-    Color::FromBytes(40, 60, 110),   // dusk city
-    Color::FromBytes(150, 90, 50),   // canyon
-    Color::FromBytes(30, 90, 70),    // jungle
-    Color::FromBytes(70, 30, 80),    // void
-    Color::FromBytes(170, 200, 230), // glacier
-    Color::FromBytes(110, 30, 30),   // volcano
-    Color::FromBytes(20, 20, 35),    // orbit
+    Color::FromBytes(40, 60, 110),    // dusk city
+    Color::FromBytes(150, 90, 50),    // canyon
+    Color::FromBytes(30, 90, 70),     // jungle
+    Color::FromBytes(70, 30, 80),     // void
+    Color::FromBytes(170, 200, 230),  // glacier
+    Color::FromBytes(110, 30, 30),    // volcano
+    Color::FromBytes(20, 20, 35),     // orbit
 }};
 
 // Texture widths a second: a cloud crosses the screen in about half a minute.
@@ -42,12 +42,13 @@ constexpr float kCloudDrift = 0.01f;
 void BuildMarkers(Arena& arena) {
   GameObject* maps = Node("Maps", nullptr);
   for (int i = 0; i < kMapCount; ++i) {
-    GameObject* marker = Node("Map" + std::to_string(i), maps->transform(), {-kMapSpacing * static_cast<float>(i), 0, 0});
-    GameObject* backdrop =
-        Shape("Backdrop", marker->transform(), engine::PrimitiveType::Cube,
-              PatternedMaterial("Backdrop" + std::to_string(i), kBackdrops[static_cast<size_t>(i)], "clouds", {4, 2}),
-              {-60.0f, 0.5f * (kFloorHeight + kCeilingHeight), 0},
-              {1.0f, 2.0f * kCeilingHeight, 2.0f * kArenaHalfWidth + 120.0f});
+    GameObject* marker =
+        Node("Map" + std::to_string(i), maps->transform(), {-kMapSpacing * static_cast<float>(i), 0, 0});
+    GameObject* backdrop = Shape("Backdrop", marker->transform(), engine::PrimitiveType::Cube,
+                                 PatternedMaterial("Backdrop" + std::to_string(i),
+                                                   kBackdrops[static_cast<size_t>(i)], "clouds", {4, 2}),
+                                 {-60.0f, 0.5f * (kFloorHeight + kCeilingHeight), 0},
+                                 {1.0f, 2.0f * kCeilingHeight, 2.0f * kArenaHalfWidth + 120.0f});
     backdrop->AddComponent<game::UvScroll>()->scrollSpeed = kCloudDrift;
     arena.markers.emplace_back(marker->transform());
   }
@@ -91,8 +92,10 @@ Arena BuildArena() {
   Wall("Bot", t, arena.material, {0, kFloorHeight - 0.5f * kWallThickness, 0}, Vector3::up(), w + 200.0f);
 
   // Spawn markers travel with the arena; each faces the other along z.
-  arena.positionPlayer1 = Node("PositionPlayer1", t, {0, kSpawnHeight, -kSpawnHalfDistance}, {0, 0, 0})->transform();
-  arena.positionPlayer2 = Node("PositionPlayer2", t, {0, kSpawnHeight, kSpawnHalfDistance}, {0, 180.0f, 0})->transform();
+  arena.positionPlayer1 =
+      Node("PositionPlayer1", t, {0, kSpawnHeight, -kSpawnHalfDistance}, {0, 0, 0})->transform();
+  arena.positionPlayer2 =
+      Node("PositionPlayer2", t, {0, kSpawnHeight, kSpawnHalfDistance}, {0, 180.0f, 0})->transform();
   return arena;
 }
 

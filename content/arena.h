@@ -23,7 +23,7 @@ class Transform;
 namespace content {
 
 inline constexpr int kMapCount = 7;
-inline constexpr float kMapSpacing = 400.0f;   // along x, beyond the camera's depth range
+inline constexpr float kMapSpacing = 400.0f;      // along x, beyond the camera's depth range
 inline constexpr float kArenaHalfWidth = 110.0f;  // walls "Left" and "Right" at z = ∓ this
 inline constexpr float kFloorHeight = 32.0f;      // top of "Bot"
 inline constexpr float kCeilingHeight = 88.0f;    // underside of "Top"

@@ -80,9 +80,13 @@ GameObject* Orb(const std::string& name, Color color, float radius, CoreShape sh
   const CoreLook core = LookOf(shape, radius);
   Shape("Core", go->transform(), core.primitive, SolidMaterial(name + "_Core", color), {}, core.size,
         core.eulerDegrees);
-  AddParticles(Node("Trail", go->transform()),
-               {.color = color, .size = radius, .speed = 0.5f, .lifetime = 0.3f, .rate = 60.0f, .loop = true,
-                .mode = engine::ParticleRenderMode::Stretch});
+  AddParticles(Node("Trail", go->transform()), {.color = color,
+                                                .size = radius,
+                                                .speed = 0.5f,
+                                                .lifetime = 0.3f,
+                                                .rate = 60.0f,
+                                                .loop = true,
+                                                .mode = engine::ParticleRenderMode::Stretch});
   return go;
 }
 
@@ -124,27 +128,61 @@ const std::array<BombKind, 3> kBombs = {{
 
 EffectTemplates BuildEffectTemplates() {
   EffectTemplates t;
-  t.hitNormal = Burst("HitNormal", {.color = Color::white(), .size = 1.2f, .speed = 8.0f, .lifetime = 0.25f,
-                                    .rate = 80.0f, .duration = 0.3f},
+  t.hitNormal = Burst("HitNormal",
+                      {.color = Color::white(),
+                       .size = 1.2f,
+                       .speed = 8.0f,
+                       .lifetime = 0.25f,
+                       .rate = 80.0f,
+                       .duration = 0.3f},
                       {"hit"});
-  t.hitStun = Burst("HitStun", {.color = Color::FromBytes(255, 200, 60), .size = 2.0f, .speed = 12.0f,
-                                .lifetime = 0.4f, .rate = 120.0f, .duration = 0.5f},
+  t.hitStun = Burst("HitStun",
+                    {.color = Color::FromBytes(255, 200, 60),
+                     .size = 2.0f,
+                     .speed = 12.0f,
+                     .lifetime = 0.4f,
+                     .rate = 120.0f,
+                     .duration = 0.5f},
                     {"hit", 0.75f});
-  t.flash = Burst("Flash", {.color = Color::FromBytes(200, 240, 255), .size = 4.0f, .speed = 2.0f,
-                            .lifetime = 0.2f, .rate = 60.0f, .duration = 0.25f},
+  t.flash = Burst("Flash",
+                  {.color = Color::FromBytes(200, 240, 255),
+                   .size = 4.0f,
+                   .speed = 2.0f,
+                   .lifetime = 0.2f,
+                   .rate = 60.0f,
+                   .duration = 0.25f},
                   {"whoosh", 1.3f, 0.7f});
-  t.guard = Burst("GuardSpark", {.color = Color::FromBytes(120, 200, 255), .size = 1.5f, .speed = 6.0f,
-                                 .lifetime = 0.3f, .rate = 90.0f, .duration = 0.3f},
+  t.guard = Burst("GuardSpark",
+                  {.color = Color::FromBytes(120, 200, 255),
+                   .size = 1.5f,
+                   .speed = 6.0f,
+                   .lifetime = 0.3f,
+                   .rate = 90.0f,
+                   .duration = 0.3f},
                   {"hit", 1.6f, 0.6f});
-  t.explosion = Burst("Explosion", {.color = Color::FromBytes(255, 150, 50), .size = 3.0f, .speed = 10.0f,
-                                    .lifetime = 0.6f, .rate = 150.0f, .duration = 0.6f},
+  t.explosion = Burst("Explosion",
+                      {.color = Color::FromBytes(255, 150, 50),
+                       .size = 3.0f,
+                       .speed = 10.0f,
+                       .lifetime = 0.6f,
+                       .rate = 150.0f,
+                       .duration = 0.6f},
                       {"hit", 0.5f});
-  t.impact = Burst("Impact", {.color = Color::FromBytes(255, 230, 180), .size = 1.4f, .speed = 7.0f,
-                              .lifetime = 0.25f, .rate = 100.0f, .duration = 0.2f},
-                    {"hit", 1.2f, 0.7f});
+  t.impact = Burst("Impact",
+                   {.color = Color::FromBytes(255, 230, 180),
+                    .size = 1.4f,
+                    .speed = 7.0f,
+                    .lifetime = 0.25f,
+                    .rate = 100.0f,
+                    .duration = 0.2f},
+                   {"hit", 1.2f, 0.7f});
   // Spawned every frame the beam touches something, so each copy is brief.
-  t.beamHit = Burst("BeamHit", {.color = Color::FromBytes(255, 250, 220), .size = 1.8f, .speed = 5.0f,
-                                .lifetime = 0.15f, .rate = 60.0f, .duration = 0.1f});
+  t.beamHit = Burst("BeamHit", {.color = Color::FromBytes(255, 250, 220),
+                                .size = 1.8f,
+                                .speed = 5.0f,
+                                .lifetime = 0.15f,
+                                .rate = 60.0f,
+                                .duration = 0.1f});
   for (const SkillKind& s : kSkills) {
     GameObject* skill = Orb(s.name, s.color, s.radius, s.shape);
     skill->AddComponent<game::ProjectileMover>()->flash = t.flash;
@@ -157,10 +195,10 @@ EffectTemplates BuildEffectTemplates() {
     auto* bomb = p.bombPrefab->AddComponent<game::ECExplodingProjectile>();
     bomb->impactPrefab = t.impact;
     bomb->explosionPrefab = t.explosion;
-    p.muzzleflare = Burst((std::string(b.name) + "Muzzle").c_str(),
-                          {.color = b.color, .size = 1.5f, .speed = 3.0f, .lifetime = 0.15f, .rate = 80.0f,
-                           .duration = 0.2f},
-                          {"whoosh", 1.6f, 0.6f});
+    p.muzzleflare = Burst(
+        (std::string(b.name) + "Muzzle").c_str(),
+        {.color = b.color, .size = 1.5f, .speed = 3.0f, .lifetime = 0.15f, .rate = 80.0f, .duration = 0.2f},
+        {"whoosh", 1.6f, 0.6f});
     p.min = b.minForce;
     p.max = b.maxForce;
     t.bombs.push_back(std::move(p));

@@ -20,8 +20,8 @@ using engine::Transform;
 constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 
 // A hidden strip with one label; the count-in and the end of a round show it by showing the parent.
-engine::Text* Banner(const char* name, const char* labelName, Transform* canvas, const Place& place, const char* text,
-                     int fontSize, Color back) {
+engine::Text* Banner(const char* name, const char* labelName, Transform* canvas, const Place& place,
+                     const char* text, int fontSize, Color back) {
   engine::Image* banner = Panel(name, canvas, place, back);
   banner->raycastTarget = false;
   engine::Text* label = Label(labelName, banner->gameObject()->transform(), Fill(), text, fontSize);
@@ -30,8 +30,8 @@ engine::Text* Banner(const char* name, const char* labelName, Transform* canvas,
 }
 
 engine::Button* BuildPauseButton(Transform* canvas) {
-  engine::Image* back =
-      Panel("Button_Pause", canvas, At({0.5f, 1}, {0, -20}, {150, 110}, {0.5f, 1}), Color(0, 0, 0, 0.5f), "ui_button_wide");
+  engine::Image* back = Panel("Button_Pause", canvas, At({0.5f, 1}, {0, -20}, {150, 110}, {0.5f, 1}),
+                              Color(0, 0, 0, 0.5f), "ui_button_wide");
   Transform* t = back->gameObject()->transform();
   Label("ModeGame", t, Fill(4, 6, 4, 66), "Campaign", 24);  // the match controller writes the mode here
   Label("PauseIcon", t, Fill(0, 40, 0, 0), "II", 44);
@@ -42,11 +42,13 @@ void BuildPopupSetting(Transform* canvas) {
   engine::Image* dim = Panel("Popup_Setting", canvas, Fill(), Color(0, 0, 0, 0.6f));
   engine::Image* window = Panel("Window", dim->gameObject()->transform(), At(kCentre, {}, {900, 620}),
                                 Color(0.1f, 0.11f, 0.17f, 0.97f));
-  Label("Title", window->gameObject()->transform(), At({0.5f, 1}, {0, -30}, {800, 80}, {0.5f, 1}), "SETTINGS", 56);
+  Label("Title", window->gameObject()->transform(), At({0.5f, 1}, {0, -30}, {800, 80}, {0.5f, 1}), "SETTINGS",
+        56);
   // The dim catches every touch while it shows, so the panel must be able to close itself.
   auto* panel = dim->gameObject()->AddComponent<game::UIPanel>();
-  engine::Image* close = Panel("Button_Close", window->gameObject()->transform(), At({0.5f, 0}, {0, 50}, {420, 110}, {0.5f, 0}),
-                               Color::FromBytes(90, 95, 110), "ui_button_wide");
+  engine::Image* close =
+      Panel("Button_Close", window->gameObject()->transform(), At({0.5f, 0}, {0, 50}, {420, 110}, {0.5f, 0}),
+            Color::FromBytes(90, 95, 110), "ui_button_wide");
   Label("Text", close->gameObject()->transform(), Fill(), "RESUME", 40);
   engine::Ref<game::UIPanel> target = panel;
   close->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([target] {
@@ -72,12 +74,12 @@ FightCanvas BuildFightCanvas() {
   Controls controls = BuildControls(t);
   hud.joystick = controls.joystick;
   hud.buttons = controls.buttons;
-  hud.timeSearchingText =
-      Banner("RoundBanner", "TimeSearchingText", t, At(kCentre, {0, 220}, {520, 90}), "ROUND 1", 60, Color(0, 0, 0, 0.45f));
-  hud.statusNetworkText =
-      Banner("StatusNetwork", "StatusNetworkText", t, At(kCentre, {0, 80}, {1000, 170}), "READY!", 110, Color(0, 0, 0, 0.55f));
-  hud.statusEndGameText =
-      Banner("EndGameBanner", "StatusEndGameText", t, At(kCentre, {0, 20}, {1200, 220}), "YOU WIN!", 130, Color(0, 0, 0, 0.6f));
+  hud.timeSearchingText = Banner("RoundBanner", "TimeSearchingText", t, At(kCentre, {0, 220}, {520, 90}),
+                                 "ROUND 1", 60, Color(0, 0, 0, 0.45f));
+  hud.statusNetworkText = Banner("StatusNetwork", "StatusNetworkText", t, At(kCentre, {0, 80}, {1000, 170}),
+                                 "READY!", 110, Color(0, 0, 0, 0.55f));
+  hud.statusEndGameText = Banner("EndGameBanner", "StatusEndGameText", t, At(kCentre, {0, 20}, {1200, 220}),
+                                 "YOU WIN!", 130, Color(0, 0, 0, 0.6f));
   hud.pauseButton = BuildPauseButton(t);
   hud.winUI = BuildResultPanel(t, true);
   hud.loseUI = BuildResultPanel(t, false);

@@ -38,7 +38,7 @@ struct FightCanvas {
   engine::Ref<engine::Text> statusEndGameText;  // inside the end-of-round banner
   engine::Ref<engine::GameObject> winUI;
   engine::Ref<engine::GameObject> loseUI;
-  engine::Ref<engine::Button> pauseButton;  // "Button_Pause"; the scene decides what it opens
+  engine::Ref<engine::Button> pauseButton;   // "Button_Pause"; the scene decides what it opens
   engine::Ref<engine::Image> bgTranstation;  // black, full screen, switched off until a fade
 };
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/ui_parts.h"
-#include "engine/core/math/mathf.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math/mathf.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
@@ -29,11 +29,11 @@ constexpr float kOuterRing = 540.0f;
 struct ButtonSpec {
   const char* name;
   const char* icon;
-  float ring;        // distance from the attack button; 0 for the attack button itself
+  float ring;  // distance from the attack button; 0 for the attack button itself
   float degrees;
-  float size;        // before the rest scale
-  float restScale;   // the button handlers press to 1.1 × this and release back to it
-  bool readyAtStart; // the moves with a cooldown start unavailable
+  float size;         // before the rest scale
+  float restScale;    // the button handlers press to 1.1 × this and release back to it
+  bool readyAtStart;  // the moves with a cooldown start unavailable
   Color color;
   engine::Ref<engine::GameObject> ActionButtons::*field;
 };
@@ -61,21 +61,22 @@ Vector2 Centre(const ButtonSpec& spec) {
 constexpr float kDimmedAlpha = 100.0f / 255.0f;  // what the cooldown display shows for "not yet"
 
 engine::GameObject* BuildButton(engine::Transform* canvas, const ButtonSpec& spec) {
-  engine::Image* back =
-      Panel(spec.name, canvas, At({1, 0}, Centre(spec), {spec.size, spec.size}), Color(0.05f, 0.05f, 0.1f, 0.6f),
-            "ui_button_round");
+  engine::Image* back = Panel(spec.name, canvas, At({1, 0}, Centre(spec), {spec.size, spec.size}),
+                              Color(0.05f, 0.05f, 0.1f, 0.6f), "ui_button_round");
   engine::GameObject* button = back->gameObject();
   button->transform()->SetLocalScale(engine::Vector3::one() * spec.restScale);
   button->AddComponent<engine::PointerEvents>();
 
-  engine::Image* cooldown = Panel("Cooldown", button->transform(), Fill(10, 10, 10, 10), spec.color, "ui_button_round");
+  engine::Image* cooldown =
+      Panel("Cooldown", button->transform(), Fill(10, 10, 10, 10), spec.color, "ui_button_round");
   cooldown->type = engine::ImageType::Filled;
   cooldown->fillMethod = engine::FillMethod::Radial360;
   cooldown->fillOrigin = 2;  // sweeps clockwise from the top
   cooldown->raycastTarget = false;
   if (!spec.readyAtStart) cooldown->color.a = kDimmedAlpha;
   Label("Icon", button->transform(), Fill(), spec.icon, static_cast<int>(spec.size * 0.2f));
-  engine::Image* ready = Panel("Ready", button->transform(), Fill(-8, -8, -8, -8), Color(1, 1, 1, 0.9f), "ui_button_ring");
+  engine::Image* ready =
+      Panel("Ready", button->transform(), Fill(-8, -8, -8, -8), Color(1, 1, 1, 0.9f), "ui_button_ring");
   ready->raycastTarget = false;
   ready->gameObject()->SetActive(spec.readyAtStart);
   return button;

@@ -48,7 +48,8 @@ void BuildInfo(Transform* panel, const Layout& at) {
 void BuildBars(Transform* panel, const Layout& at) {
   engine::Slider* hp = Bar("HPBar", panel, at(At(kTopLeft, {165, -46}, {455, 44}, kTopLeft)), kHP, true);
   Label("HPText", hp->gameObject()->transform(), Fill(), "0/0", 26);
-  engine::Slider* energy = Bar("EnergyBar", panel, at(At(kTopLeft, {165, -96}, {360, 28}, kTopLeft)), kEnergy);
+  engine::Slider* energy =
+      Bar("EnergyBar", panel, at(At(kTopLeft, {165, -96}, {360, 28}, kTopLeft)), kEnergy);
   Label("EnergyText", energy->gameObject()->transform(), Fill(), "0/0", 20);
 }
 
@@ -60,7 +61,9 @@ void BuildScore(Transform* panel, const Layout& at) {
         Widget("Round" + std::to_string(round + 1), score->transform(),
                at(At({0, 0.5f}, {54.0f * static_cast<float>(round), 0}, {44, 44}, {0, 0.5f})));
     Panel("Empty", slot->transform(), Fill(), kFrame, "ui_round_mark");
-    Panel("Mark", slot->transform(), Fill(4, 4, 4, 4), kGold, "ui_round_mark")->gameObject()->SetActive(false);
+    Panel("Mark", slot->transform(), Fill(4, 4, 4, 4), kGold, "ui_round_mark")
+        ->gameObject()
+        ->SetActive(false);
   }
 }
 
@@ -68,8 +71,8 @@ void BuildScore(Transform* panel, const Layout& at) {
 
 engine::GameObject* BuildPlayerPanel(Transform* canvas, Side side) {
   const Layout at{side};
-  engine::GameObject* panel =
-      Widget(side == Side::Left ? "Player1UI" : "Player2UI", canvas, at(At(kTopLeft, {20, -20}, {620, 190}, kTopLeft)));
+  engine::GameObject* panel = Widget(side == Side::Left ? "Player1UI" : "Player2UI", canvas,
+                                     at(At(kTopLeft, {20, -20}, {620, 190}, kTopLeft)));
   BuildInfo(panel->transform(), at);
   BuildBars(panel->transform(), at);
   BuildScore(panel->transform(), at);

@@ -25,7 +25,8 @@ constexpr Vector2 kTopLeft{0, 1};
 const Color kCard = Color(0.08f, 0.09f, 0.14f, 0.92f);
 const Color kGold = Color::FromBytes(255, 200, 60);
 
-engine::GameObject* Sign(const char* name, Transform* parent, const Place& place, const char* text, Color color) {
+engine::GameObject* Sign(const char* name, Transform* parent, const Place& place, const char* text,
+                         Color color) {
   engine::Image* sign = Panel(name, parent, place, color);
   Label("Text", sign->gameObject()->transform(), Fill(), text, 30);
   sign->gameObject()->SetActive(false);
@@ -39,15 +40,20 @@ void BuildInformation(Transform* content) {
   Transform* card = Widget("Card", info->gameObject()->transform(), Fill(24, 24, 24, 24))->transform();
   Panel("Portrait", card, At(kTopLeft, {}, {220, 220}, kTopLeft), Color::white(), PortraitSprite(0));
   Label("Level", card, At(kTopLeft, {240, -10}, {260, 50}, kTopLeft), "LV.1", 40, TextAnchor::MiddleLeft);
-  Label("Name", card, At(kTopLeft, {240, -70}, {400, 50}, kTopLeft), FighterName(0), 40, TextAnchor::MiddleLeft);
-  Label("CPCaption", card, At(kTopLeft, {240, -130}, {80, 50}, kTopLeft), "CP", 34, TextAnchor::MiddleLeft, kGold);
+  Label("Name", card, At(kTopLeft, {240, -70}, {400, 50}, kTopLeft), FighterName(0), 40,
+        TextAnchor::MiddleLeft);
+  Label("CPCaption", card, At(kTopLeft, {240, -130}, {80, 50}, kTopLeft), "CP", 34, TextAnchor::MiddleLeft,
+        kGold);
   Label("CP", card, At(kTopLeft, {330, -130}, {320, 50}, kTopLeft), "0", 40, TextAnchor::MiddleLeft);
-  engine::Slider* exp = Bar("Exp", card, At({0, 0}, {0, 60}, {650, 44}, {0, 0}), Color::FromBytes(90, 200, 255));
+  engine::Slider* exp =
+      Bar("Exp", card, At({0, 0}, {0, 60}, {650, 44}, {0, 0}), Color::FromBytes(90, 200, 255));
   Label("ExpText", exp->gameObject()->transform(), Fill(), "0/0", 26);
   engine::Image* levelUp = Panel("SignLevelUp", card, At(kTopLeft, {0, -240}, {300, 80}, kTopLeft), kGold);
-  Label("Caption", levelUp->gameObject()->transform(), Fill(0, 0, 90, 0), "LEVEL UP", 30, TextAnchor::MiddleCenter,
-        Color::black());
-  Transform* count = Widget("Count", levelUp->gameObject()->transform(), At({1, 0.5f}, {}, {90, 80}, {1, 0.5f}))->transform();
+  Label("Caption", levelUp->gameObject()->transform(), Fill(0, 0, 90, 0), "LEVEL UP", 30,
+        TextAnchor::MiddleCenter, Color::black());
+  Transform* count =
+      Widget("Count", levelUp->gameObject()->transform(), At({1, 0.5f}, {}, {90, 80}, {1, 0.5f}))
+          ->transform();
   Label("Value", count, Fill(), "1", 34, TextAnchor::MiddleCenter, Color::black());
   levelUp->gameObject()->SetActive(false);
 }
@@ -59,11 +65,13 @@ void BuildRewards(Transform* content) {
   Transform* r = rewards->gameObject()->transform();
   Label("Caption", r, At({0.5f, 1}, {0, -16}, {700, 60}, {0.5f, 1}), "REWARDS", 44);
   Transform* list = Widget("List", r, Fill(24, 24, 24, 90))->transform();
-  Sign("SignStageCleared", list, At(kTopLeft, {}, {340, 70}, kTopLeft), "STAGE CLEARED", Color::FromBytes(60, 170, 90));
+  Sign("SignStageCleared", list, At(kTopLeft, {}, {340, 70}, kTopLeft), "STAGE CLEARED",
+       Color::FromBytes(60, 170, 90));
   Transform* exp = Widget("ExpReward", list, At(kTopLeft, {0, -90}, {340, 70}, kTopLeft))->transform();
   Label("Icon", exp, At({0, 0.5f}, {}, {120, 70}, {0, 0.5f}), "EXP", 34, TextAnchor::MiddleLeft, kGold);
   Label("Value", exp, At({0, 0.5f}, {130, 0}, {210, 70}, {0, 0.5f}), "0", 40, TextAnchor::MiddleLeft);
-  Sign("SignUpgrade", list, At(kTopLeft, {372, 0}, {340, 70}, kTopLeft), "+1 UPGRADE", Color::FromBytes(150, 90, 240));
+  Sign("SignUpgrade", list, At(kTopLeft, {372, 0}, {340, 70}, kTopLeft), "+1 UPGRADE",
+       Color::FromBytes(150, 90, 240));
   for (int e = 0; e < kCampaignRewards; ++e) {
     const Vector2 cell{static_cast<float>(e % 6) * 116.0f, -190.0f - static_cast<float>(e / 6) * 116.0f};
     Panel("RewardIcon" + std::to_string(e), list, At(kTopLeft, cell, {104, 104}, kTopLeft), Color::white(),
@@ -97,8 +105,8 @@ engine::GameObject* BuildResultPanel(Transform* canvas, bool win) {
   Transform* t = panel->gameObject()->transform();
   engine::Image* title = Panel("Title", t, At({0.5f, 1}, {0, -50}, {900, 140}, {0.5f, 1}),
                                win ? kGold : Color::FromBytes(110, 115, 130));
-  Label("Text", title->gameObject()->transform(), Fill(), win ? "VICTORY" : "DEFEAT", 96, TextAnchor::MiddleCenter,
-        Color::black());
+  Label("Text", title->gameObject()->transform(), Fill(), win ? "VICTORY" : "DEFEAT", 96,
+        TextAnchor::MiddleCenter, Color::black());
   Transform* content = Widget("Content", t, At({0.5f, 0.5f}, {0, 10}, {1500, 600}))->transform();
   BuildInformation(content);
   BuildRewards(content);

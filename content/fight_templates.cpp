@@ -11,8 +11,8 @@ namespace content {
 const FightTemplates& GetFightTemplates() {
   static FightTemplates cache;
   // A Ref reads null once its world is gone, so a new world (a new engine, a test) builds afresh.
-  const bool live = !cache.fighters.empty() &&
-                    std::all_of(cache.fighters.begin(), cache.fighters.end(), [](const auto& f) { return f.get(); });
+  const bool live = !cache.fighters.empty() && std::all_of(cache.fighters.begin(), cache.fighters.end(),
+                                                           [](const auto& f) { return f.get(); });
   if (!live) {
     cache = {};
     cache.effects = BuildEffectTemplates();

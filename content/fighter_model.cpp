@@ -66,15 +66,16 @@ void BuildHead(Transform* chest, const FighterLook& look, const Proportions& p, 
 void BuildUpperBody(Transform* chest, const FighterLook& look, const Proportions& p, const Materials& m) {
   const float w = look.shoulderWidth, t = look.limbThickness, arm = 0.38f * look.height;
   const float shoulderY = 0.4f * p.torso;  // the chest node sits at 60 % of the torso
-  Shape("Torso", chest, PrimitiveType::Cube, m.primary, {0, -0.025f * p.torso, 0}, {w, 0.85f * p.torso, p.depth});
+  Shape("Torso", chest, PrimitiveType::Cube, m.primary, {0, -0.025f * p.torso, 0},
+        {w, 0.85f * p.torso, p.depth});
   Shape("Emblem", chest, PrimitiveType::Cube, m.accent, {0, 0.12f * p.torso, 0.5f * p.depth + 0.05f},
         {0.3f * w, 0.3f * w, 0.1f});
   BuildHead(chest, look, p, m);
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * (0.5f * w + 0.5f * t);
     const bool left = side < 0;
-    Shape(left ? "ArmLeft" : "ArmRight", chest, PrimitiveType::Capsule, m.primary, {x, shoulderY - 0.5f * arm, 0},
-          {t, 0.5f * arm, t});
+    Shape(left ? "ArmLeft" : "ArmRight", chest, PrimitiveType::Capsule, m.primary,
+          {x, shoulderY - 0.5f * arm, 0}, {t, 0.5f * arm, t});
     Shape(left ? "HandLeft" : "HandRight", chest, PrimitiveType::Sphere, m.accent,
           {x, shoulderY - arm - 0.3f * t, 0}, Vector3::one() * (1.3f * t));
   }
@@ -82,8 +83,10 @@ void BuildUpperBody(Transform* chest, const FighterLook& look, const Proportions
 
 void BuildLowerBody(Transform* body, const FighterLook& look, const Proportions& p, const Materials& m) {
   const float w = look.shoulderWidth, t = 1.15f * look.limbThickness;
-  Shape("Hips", body, PrimitiveType::Cube, m.secondary, {0, 0.08f * p.torso, 0}, {0.85f * w, 0.25f * p.torso, p.depth});
-  Shape("Belt", body, PrimitiveType::Cube, m.accent, {0, 0.2f * p.torso, 0}, {0.9f * w, 0.08f * p.torso, 1.05f * p.depth});
+  Shape("Hips", body, PrimitiveType::Cube, m.secondary, {0, 0.08f * p.torso, 0},
+        {0.85f * w, 0.25f * p.torso, p.depth});
+  Shape("Belt", body, PrimitiveType::Cube, m.accent, {0, 0.2f * p.torso, 0},
+        {0.9f * w, 0.08f * p.torso, 1.05f * p.depth});
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * 0.25f * w;
     const bool left = side < 0;
@@ -98,7 +101,8 @@ void BuildLowerBody(Transform* body, const FighterLook& look, const Proportions&
 
 engine::GameObject* BuildFighterBody(Transform* model, const FighterLook& look, int id) {
   const std::string name = FighterName(id);
-  const Materials m{SolidMaterial(name + "_Primary", look.primary), SolidMaterial(name + "_Secondary", look.secondary),
+  const Materials m{SolidMaterial(name + "_Primary", look.primary),
+                    SolidMaterial(name + "_Secondary", look.secondary),
                     SolidMaterial(name + "_Accent", look.accent), SolidMaterial(name + "_Skin", look.skin)};
   const Proportions p(look);
   engine::GameObject* body = Node("Body", model, {0, p.legs, 0});  // the hips

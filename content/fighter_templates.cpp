@@ -20,10 +20,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "game/bot/ai.h"
-#include "game/fighter/body_box.h"
-#include "game/fighter/character.h"
 #include "game/effects/rotate_object.h"
 #include "game/effects/uv_scroll.h"
+#include "game/fighter/body_box.h"
+#include "game/fighter/character.h"
 #include "game/fighter/laser_controller.h"
 
 namespace content {
@@ -78,9 +78,15 @@ void BuildBeam(Transform* bodyBox, Vector3 at, engine::Color accent, const Effec
   GameObject* laser = Node("LaserRight", bodyBox, at);
   Transform* scaler = Node("Scale", laser->transform())->transform();
   // Standing still in the beam's own space, every particle draws the whole beam as it is this frame.
-  const ParticleLook ray{.size = kBeamWidth, .speed = 0.0f, .lifetime = 0.1f, .rate = 60.0f, .loop = true,
-                         .mode = engine::ParticleRenderMode::Stretch, .shape = engine::ParticleShape::Cone,
-                         .shapeAngle = 0.0f, .space = engine::ParticleSimulationSpace::Local};
+  const ParticleLook ray{.size = kBeamWidth,
+                         .speed = 0.0f,
+                         .lifetime = 0.1f,
+                         .rate = 60.0f,
+                         .loop = true,
+                         .mode = engine::ParticleRenderMode::Stretch,
+                         .shape = engine::ParticleShape::Cone,
+                         .shapeAngle = 0.0f,
+                         .space = engine::ParticleSimulationSpace::Local};
   ParticleLook core = ray;
   core.color = engine::Color::Lerp(accent, engine::Color::white(), 0.75f);
   core.color.a = 0.5f;
@@ -124,8 +130,13 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look, const Effect
 
   const engine::Color accent = look.accent;
   GameObject* dashTrail = Effect("MagicFlashRight", t, {0, 0, -1.5f},
-                                 {.color = accent, .size = 1.2f, .speed = 1.0f, .lifetime = 0.35f, .rate = 60.0f,
-                                  .loop = true, .mode = engine::ParticleRenderMode::Stretch});
+                                 {.color = accent,
+                                  .size = 1.2f,
+                                  .speed = 1.0f,
+                                  .lifetime = 0.35f,
+                                  .rate = 60.0f,
+                                  .loop = true,
+                                  .mode = engine::ParticleRenderMode::Stretch});
   // Shown as the dash takes off: the whoosh plays each time.
   dashTrail->AddComponent<engine::AudioSource>()->clip =
       std::make_shared<engine::AudioClip>(engine::AudioClip{"whoosh", 0.4f});
@@ -133,12 +144,17 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look, const Effect
          {.color = accent, .size = 1.6f, .speed = 3.0f, .lifetime = 0.6f, .rate = 50.0f, .loop = true});
   BuildBeam(t, {0, 0.15f * h, 1.5f}, accent, effects);
   Effect("DustRight", t, {0, -centre, 0},
-         {.color = engine::Color::FromBytes(200, 185, 150), .size = 2.5f, .speed = 6.0f, .lifetime = 0.5f,
-          .rate = 100.0f, .duration = 0.5f});
+         {.color = engine::Color::FromBytes(200, 185, 150),
+          .size = 2.5f,
+          .speed = 6.0f,
+          .lifetime = 0.5f,
+          .rate = 100.0f,
+          .duration = 0.5f});
 
   Node("StartVectorDashUp", t, {}, {-30.0f, 0, 0});  // up and towards the enemy
   Node("PositionTele", t, {0, -centre, -5.0f});      // feet level, behind this fighter
-  return {Node("SpawnLocator", t, {0, 0.15f * h, 2.0f}), Node("SpawnLocatorMuzzleFlare", t, {0, 0.15f * h, 1.8f})};
+  return {Node("SpawnLocator", t, {0, 0.15f * h, 2.0f}),
+          Node("SpawnLocatorMuzzleFlare", t, {0, 0.15f * h, 1.8f})};
 }
 
 // The powered fighter stands in a see-through column of energy that spins and flows upward-round.
@@ -157,15 +173,19 @@ void BuildAuraColumn(Transform* aura, const FighterLook& look) {
 void BuildAnchors(Transform* root, const FighterLook& look) {
   const float h = look.height;
   const engine::Color accent = look.accent;
-  GameObject* aura = Effect("PowerUp", root, {0, 0.5f * h, 0},
-                            {.color = accent, .size = 2.0f, .speed = 4.0f, .lifetime = 0.8f, .rate = 40.0f,
-                             .loop = true});
+  GameObject* aura =
+      Effect("PowerUp", root, {0, 0.5f * h, 0},
+             {.color = accent, .size = 2.0f, .speed = 4.0f, .lifetime = 0.8f, .rate = 40.0f, .loop = true});
   BuildAuraColumn(aura->transform(), look);
   Effect("Energy", root, {0, 0.5f * h, 0},
          {.color = look.primary, .size = 3.0f, .speed = 1.0f, .lifetime = 0.5f, .rate = 30.0f, .loop = true});
   Effect("ElectricExplosion", root, {0, 0.5f * h, 0},
-         {.color = engine::Color::FromBytes(170, 230, 255), .size = 3.5f, .speed = 14.0f, .lifetime = 0.4f,
-          .rate = 150.0f, .duration = 1.5f});
+         {.color = engine::Color::FromBytes(170, 230, 255),
+          .size = 3.5f,
+          .speed = 14.0f,
+          .lifetime = 0.4f,
+          .rate = 150.0f,
+          .duration = 1.5f});
   Node("HitPosition", root, {0, 0.6f * h, 0});
   Node("PositionGuard", root, {0, 0.6f * h, 0});
   // The fight camera copies the anchor's rotation: looking along world −x.
@@ -192,7 +212,8 @@ GameObject* BuildFighterTemplate(int id, const EffectTemplates& effects) {
   // Fighters fly: no gravity; the fight plane is world y–z, so x never moves and nothing spins them.
   auto* body = root->AddComponent<engine::Rigidbody>();
   body->useGravity = false;
-  body->constraints = engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotation;
+  body->constraints =
+      engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotation;
   // Inside the body box on every side, so the body box meets a wall (and a dying fighter "Bot") before
   // this one is pushed back from it.
   AddBox(root, false, {0, 0.55f * look.height, 0}, {2.0f, 0.8f * look.height, 2.0f});

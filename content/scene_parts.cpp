@@ -33,8 +33,8 @@ std::shared_ptr<engine::Material> SolidMaterial(std::string name, engine::Color 
   return m;
 }
 
-std::shared_ptr<engine::Material> PatternedMaterial(std::string name, engine::Color color, std::string texture,
-                                                    engine::Vector2 tiling) {
+std::shared_ptr<engine::Material> PatternedMaterial(std::string name, engine::Color color,
+                                                    std::string texture, engine::Vector2 tiling) {
   auto m = SolidMaterial(std::move(name), color);
   m->SetTexture("_MainTex", std::move(texture));
   m->SetTextureScale("_MainTex", tiling);

@@ -30,8 +30,8 @@ engine::GameObject* Shape(std::string name, engine::Transform* parent, engine::P
 std::shared_ptr<engine::Material> SolidMaterial(std::string name, engine::Color color);
 // A colour with a main texture the client paints as a pattern ("clouds" or "energy"), tiled `tiling`
 // times across the shape; a UvScroll on the object makes it flow.
-std::shared_ptr<engine::Material> PatternedMaterial(std::string name, engine::Color color, std::string texture,
-                                                    engine::Vector2 tiling);
+std::shared_ptr<engine::Material> PatternedMaterial(std::string name, engine::Color color,
+                                                    std::string texture, engine::Vector2 tiling);
 
 struct ParticleLook {
   engine::Color color = engine::Color::white();

@@ -14,7 +14,11 @@ Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
 }
 
 Place Fill(float left, float bottom, float right, float top) {
-  return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0.5f * (left - right), 0.5f * (bottom - top)}, {-(left + right), -(bottom + top)}};
+  return {{0, 0},
+          {1, 1},
+          {0.5f, 0.5f},
+          {0.5f * (left - right), 0.5f * (bottom - top)},
+          {-(left + right), -(bottom + top)}};
 }
 
 Place Mirrored(Place p) {
@@ -72,9 +76,11 @@ engine::Slider* MakeBar(engine::GameObject* go, engine::Image* fill) {
 
 }  // namespace
 
-engine::Slider* Bar(std::string name, engine::Transform* parent, const Place& place, engine::Color fill, bool lagging) {
+engine::Slider* Bar(std::string name, engine::Transform* parent, const Place& place, engine::Color fill,
+                    bool lagging) {
   engine::GameObject* go = Widget(std::move(name), parent, place);
-  Panel("Background", go->transform(), Fill(), engine::Color(0.05f, 0.05f, 0.08f, 0.85f))->raycastTarget = false;
+  Panel("Background", go->transform(), Fill(), engine::Color(0.05f, 0.05f, 0.08f, 0.85f))->raycastTarget =
+      false;
   engine::GameObject* area = Widget("FillArea", go->transform(), Fill(4, 4, 4, 4));
   if (lagging) {
     engine::GameObject* sub = Widget("SubBar", area->transform(), Fill());

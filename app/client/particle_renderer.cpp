@@ -24,8 +24,8 @@ bool ParticleRenderer::Init() {
   glGenBuffers(1, &ibo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(ParticleVertex)),
-               nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(ParticleVertex)), nullptr,
+               GL_STREAM_DRAW);
   // Quads share one index list; 32-bit indices as the field may hold more than 16 bits of corners.
   std::vector<uint32_t> indices;
   indices.reserve(kMaxQuads * 6);
@@ -57,8 +57,8 @@ void ParticleRenderer::Draw(const ParticleField& field, const CameraView& view) 
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   // Orphan last frame's storage rather than wait for the GPU to finish reading it.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(ParticleVertex)),
-               nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(ParticleVertex)), nullptr,
+               GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(ParticleVertex)),
                   vertices_.data());
   glEnable(GL_DEPTH_TEST);

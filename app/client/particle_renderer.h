@@ -1,6 +1,6 @@
 // Draws the particle field as additive quads facing the camera (stretched ones as capsules along their
-// heading, particle_quads.h), over the opaque scene and tested against its depth without writing it. Particles fade out
-// and shrink a little over their lifetime.
+// heading, particle_quads.h), over the opaque scene and tested against its depth without writing it.
+// Particles fade out and shrink a little over their lifetime.
 #pragma once
 
 #include <vector>

@@ -28,13 +28,13 @@ namespace client {
 struct DrawItem {
   engine::PrimitiveType shape = engine::PrimitiveType::Cube;
   Mat4 model;
-  bool mirrored = false;                       // the matrix flips handedness: front faces wind the other way
-  engine::Color color;                         // the material's "_Color"
-  engine::Color emission;                      // its "_EmissionColor" (black without one)
+  bool mirrored = false;   // the matrix flips handedness: front faces wind the other way
+  engine::Color color;     // the material's "_Color"
+  engine::Color emission;  // its "_EmissionColor" (black without one)
   SurfacePattern pattern = SurfacePattern::None;  // what its "_MainTex" names
   engine::Vector2 patternOffset;                  // and where: the texture's offset and scale
   engine::Vector2 patternScale{1.0f, 1.0f};
-  const engine::GameObject* object = nullptr;  // valid for the current frame only
+  const engine::GameObject* object = nullptr;    // valid for the current frame only
   const engine::GameObject* animated = nullptr;  // the nearest object up the tree with an Animator
 };
 

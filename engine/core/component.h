@@ -88,11 +88,11 @@ class Component : public Object {
 namespace detail {
 // A hook counts as overridden unless `&D::hook` plainly names Component's own empty one; a hook we
 // cannot see (declared private) counts as overridden too.
-#define QUILLFEN_HOOK_BIT(hook, bit)                                                            \
-  if constexpr (requires { &D::hook; }) {                                                       \
-    if constexpr (!std::is_same_v<decltype(&D::hook), void (Component::*)()>) mask |= (bit);    \
-  } else {                                                                                      \
-    mask |= (bit);                                                                              \
+#define QUILLFEN_HOOK_BIT(hook, bit)                                                         \
+  if constexpr (requires { &D::hook; }) {                                                    \
+    if constexpr (!std::is_same_v<decltype(&D::hook), void (Component::*)()>) mask |= (bit); \
+  } else {                                                                                   \
+    mask |= (bit);                                                                           \
   }
 template <class D>
 consteval uint8_t FrameHooksOf() {

@@ -17,11 +17,17 @@ class Log {
   static void Write(LogLevel level, const std::string& line);
 
   template <class... A>
-  static void Info(const A&... parts) { Write(LogLevel::Info, Join(parts...)); }
+  static void Info(const A&... parts) {
+    Write(LogLevel::Info, Join(parts...));
+  }
   template <class... A>
-  static void Warning(const A&... parts) { Write(LogLevel::Warning, Join(parts...)); }
+  static void Warning(const A&... parts) {
+    Write(LogLevel::Warning, Join(parts...));
+  }
   template <class... A>
-  static void Error(const A&... parts) { Write(LogLevel::Error, Join(parts...)); }
+  static void Error(const A&... parts) {
+    Write(LogLevel::Error, Join(parts...));
+  }
 
  private:
   template <class... A>

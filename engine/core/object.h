@@ -43,7 +43,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  Ref(std::nullptr_t) {}                                             // NOLINT(google-explicit-constructor)
   Ref(T* target) : block_(target ? target->refBlock() : nullptr) {}  // NOLINT
   Ref(const Ref& o) : block_(ref_detail::Remap(o.block_)) {}
   Ref(Ref&& o) noexcept = default;

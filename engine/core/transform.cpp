@@ -22,7 +22,9 @@ Transform::~Transform() {
   }
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -70,7 +72,8 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
-  assert(!(newParent && newParent->IsChildOf(*this)) && "a transform cannot become a child of its own subtree");
+  assert(!(newParent && newParent->IsChildOf(*this)) &&
+         "a transform cannot become a child of its own subtree");
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();

@@ -61,7 +61,9 @@ class Transform : public Behaviour<Transform> {
   void Rotate(Vector3 eulerDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDegrees)); }
   // Turns the forward axis toward `target`.
   void LookAt(Vector3 target, Vector3 worldUp = Vector3::up());
-  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+    LookAt(target.position(), worldUp);
+  }
 
   // Hierarchy.
   Transform* parent() const { return parent_; }

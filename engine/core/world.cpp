@@ -364,7 +364,8 @@ void World::FlushDestroys(double now) {
     for (auto& t : waiting) timedDestroys_.push_back(std::move(t));
   }
 
-  for (int round = 0; round < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++round) {
+  for (int round = 0; round < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty());
+       ++round) {
     auto gos = std::move(pendingDestroy_);
     auto comps = std::move(pendingComponentDestroy_);
     pendingDestroy_.clear();
@@ -500,7 +501,8 @@ GameObject* Instantiate(const GameObject& original) {
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
   return World::Current().Instantiate(original, parent, false, std::nullopt, std::nullopt);
 }
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
   return World::Current().Instantiate(original, parent, false, position, rotation);
 }
 void Destroy(GameObject* go, float delay) { World::Current().Destroy(go, delay); }

@@ -145,11 +145,16 @@ void Scheduler::ResumeAfterFixedStep(double now) {
 void Scheduler::ResumeAfterUpdate(double now) {
   ResumeReady(now, [now](const WaitState& w) {
     switch (w.kind) {
-      case WaitState::Kind::Frame: return true;
-      case WaitState::Kind::Seconds: return now + 1e-6 >= w.resumeAtTime;
-      case WaitState::Kind::Until: return w.predicate();
-      case WaitState::Kind::While: return !w.predicate();
-      default: return false;
+      case WaitState::Kind::Frame:
+        return true;
+      case WaitState::Kind::Seconds:
+        return now + 1e-6 >= w.resumeAtTime;
+      case WaitState::Kind::Until:
+        return w.predicate();
+      case WaitState::Kind::While:
+        return !w.predicate();
+      default:
+        return false;
     }
   });
 }
@@ -176,9 +181,8 @@ void Scheduler::Compact() {
 }
 
 size_t Scheduler::RunningCount() const {
-  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) {
-    return !t->stopped && !t->finished;
-  }));
+  return static_cast<size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->stopped && !t->finished; }));
 }
 
 }  // namespace engine

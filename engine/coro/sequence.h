@@ -22,8 +22,8 @@ struct Task;
 struct WaitState {
   enum class Kind { None, Frame, FixedStep, Seconds, Until, While };
   Kind kind = Kind::None;
-  double resumeAtTime = 0.0;       // Seconds: scaled time at which to resume
-  std::function<bool()> predicate;  // Until / While
+  double resumeAtTime = 0.0;          // Seconds: scaled time at which to resume
+  std::function<bool()> predicate;    // Until / While
   unsigned long long setInPhase = 0;  // the scheduler phase in which the wait began
 };
 
@@ -33,7 +33,9 @@ class Sequence {
     coro_detail::Task* task = nullptr;  // the running task this frame belongs to, set on start
     std::exception_ptr error;
 
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+    Sequence get_return_object() {
+      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}

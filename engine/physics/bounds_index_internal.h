@@ -46,7 +46,8 @@ class BoundsIndex {
   // Calls visit(i) for each box from slot `first` on that meets `query` and has its layer in
   // `layerMask`, in ascending i.
   template <class Visit>
-  void ForEachOverlap(const Aabb& query, uint32_t layerMask, bool in2D, Visit&& visit, size_t first = 0) const {
+  void ForEachOverlap(const Aabb& query, uint32_t layerMask, bool in2D, Visit&& visit,
+                      size_t first = 0) const {
     if (in2D)
       Scan<&Block::layers2D, &Block::any2D>(query, layerMask, visit, first);
     else

@@ -50,7 +50,9 @@ class SavedState {
   static void Use(SaveStore* store);
   static SaveStore& store();
 
-  static int GetInt(const std::string& key, int defaultValue = 0) { return store().GetInt(key, defaultValue); }
+  static int GetInt(const std::string& key, int defaultValue = 0) {
+    return store().GetInt(key, defaultValue);
+  }
   static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
     return store().GetFloat(key, defaultValue);
   }

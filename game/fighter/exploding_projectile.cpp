@@ -42,7 +42,9 @@ Player* FighterAbove(engine::GameObject& go, int levels) {
   return t ? t->gameObject()->GetComponent<Player>() : nullptr;
 }
 
-void RaiseLightMagicHit(Player& p) { (p.isGuarding ? p.isHandleGuardSkillNormal : p.isHandleDamageSkillNormal) = true; }
+void RaiseLightMagicHit(Player& p) {
+  (p.isGuarding ? p.isHandleGuardSkillNormal : p.isHandleDamageSkillNormal) = true;
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ void ECExplodingProjectile::Start() { previousPosition = transform()->position()
 void ECExplodingProjectile::Update() {
   timer += engine::Time::deltaTime();
   if (explodeOnTimer && timer >= explosionTimer) {
-    if (explosionPrefab) engine::Instantiate(*explosionPrefab, transform()->position(), Quaternion::identity());
+    if (explosionPrefab)
+      engine::Instantiate(*explosionPrefab, transform()->position(), Quaternion::identity());
     engine::Destroy(gameObject());
   }
 }
@@ -114,8 +117,7 @@ void ECExplodingProjectile::HitFighterPart(engine::GameObject& other, bool viaRo
 
 void ECExplodingProjectile::Impact(Vector3 point, Vector3 normal, bool turned) {
   transform()->SetPosition(point);
-  if (impactPrefab)
-    engine::Instantiate(*impactPrefab, point, turned ? UpTo(normal) : Quaternion::identity());
+  if (impactPrefab) engine::Instantiate(*impactPrefab, point, turned ? UpTo(normal) : Quaternion::identity());
   if (Missile) {
     if (thisCollider) thisCollider->SetEnabled(false);
     if (particleKillGroup) particleKillGroup->SetActive(false);
@@ -132,7 +134,8 @@ void ECExplodingProjectile::OnCollisionEnter(engine::Collision& collision) {
   engine::GameObject& other = *collision.gameObject;
   if (other.CompareTag("FX")) return;
   HitFighterPart(other, true);
-  const Vector3 point = collision.contactCount() > 0 ? collision.GetContact(0).point : transform()->position();
+  const Vector3 point =
+      collision.contactCount() > 0 ? collision.GetContact(0).point : transform()->position();
   const Vector3 normal = collision.contactCount() > 0 ? collision.GetContact(0).normal : Vector3::up();
   Impact(point, normal, !ignorePrevRotation);
 }

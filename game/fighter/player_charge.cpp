@@ -33,7 +33,8 @@ CameraFollow* FightCamera() {
 }
 
 void ShowEnergyAura(const Player& p) {
-  ShowFacing(p, BodyBoxChild(p, "EnergyEffectRight"), p.localScaleEnergyEffectRight, p.localScaleEnergyEffectLeft);
+  ShowFacing(p, BodyBoxChild(p, "EnergyEffectRight"), p.localScaleEnergyEffectRight,
+             p.localScaleEnergyEffectLeft);
 }
 
 }  // namespace

@@ -174,8 +174,10 @@ engine::Sequence Player::HandleFlash() {
   if (engine::GameObject* theirs = enemyScript ? RootChild(*enemyScript, "BodyBox") : nullptr)
     marker = theirs->transform()->Find("PositionTele");
   // Through the body so it jumps instead of being drawn sliding there.
-  if (marker && rig) rig->SetPosition(marker->position());
-  else if (marker) transform()->SetPosition(marker->position());
+  if (marker && rig)
+    rig->SetPosition(marker->position());
+  else if (marker)
+    transform()->SetPosition(marker->position());
   SpawnFlash(*this);
   co_await engine::WaitSeconds(kReappearSeconds);
 

@@ -201,7 +201,7 @@ TEST_F(BeamLayerTest, TheBeamTurnsAndMovesWithItsFighter) {
   Run(5);
   beam->transform()->SetPosition({-800, 60, 10});
   beam->transform()->SetRotation(engine::Quaternion::identity());  // turned round: towards +z
-  Step(0.0f);  // nothing new is born; what is out follows
+  Step(0.0f);                                                      // nothing new is born; what is out follows
   ExpectDrawnAlongTheBeam(30.0f, kWidth * kSize);
 }
 

@@ -191,9 +191,8 @@ class ScreenshotTest : public ::testing::Test {
     const std::string command =
         "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" DISPLAY=" + display_.name() + " QUILLFEN_SAVE='" +
         (dir_ / "save.db").string() + "' QUILLFEN_SCREENSHOT_LAYOUT='" + layout +
-        "' QUILLFEN_SCREENSHOT_FACTS='" + facts + "' '" + exe + "' " + args +
-        " --window " + window + " --screenshot '" + png + "' --at-frame " + std::to_string(frame) + " >'" + log +
-        "' 2>&1";
+        "' QUILLFEN_SCREENSHOT_FACTS='" + facts + "' '" + exe + "' " + args + " --window " + window +
+        " --screenshot '" + png + "' --at-frame " + std::to_string(frame) + " >'" + log + "' 2>&1";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(log);

@@ -1,9 +1,9 @@
 // The command line and the quick-start hand-over.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "command_line.h"
 #include "engine/core/engine.h"
@@ -55,8 +55,8 @@ TEST(CommandLine, QuickStartValuesOutsideTheirRangesAreRefusedNotClamped) {
 }
 
 TEST(CommandLine, ReadsTheQuickStartAndTheWindow) {
-  app::CommandLine cl = ParseOk({"--fight", "--character", "5", "--mode", "Tournament", "--stage", "4", "--map",
-                                 "6", "--window", "1920x1080", "--headless", "--seconds", "2.5"});
+  app::CommandLine cl = ParseOk({"--fight", "--character", "5", "--mode", "Tournament", "--stage", "4",
+                                 "--map", "6", "--window", "1920x1080", "--headless", "--seconds", "2.5"});
   EXPECT_EQ(cl.quickStart.character, 5);
   EXPECT_EQ(cl.quickStart.mode, "Tournament");
   EXPECT_EQ(cl.quickStart.stage, 4);
@@ -67,8 +67,8 @@ TEST(CommandLine, ReadsTheQuickStartAndTheWindow) {
 }
 
 TEST(CommandLine, ReadsTheWindowOnlyOptions) {
-  const app::CommandLine cl = ParseOk({"--showcase", "--fullscreen", "--screenshot", "shot.png", "--at-frame",
-                                       "30", "--frame-stats"});
+  const app::CommandLine cl = ParseOk(
+      {"--showcase", "--fullscreen", "--screenshot", "shot.png", "--at-frame", "30", "--frame-stats"});
   EXPECT_TRUE(cl.showcase);
   EXPECT_TRUE(cl.fullscreen);
   EXPECT_EQ(cl.screenshotPath, "shot.png");

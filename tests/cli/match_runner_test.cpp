@@ -1,8 +1,8 @@
 // The headless match: the autopilot's command line, the runner's exit codes and summary, and that one
 // seed always plays the same match.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -69,7 +69,8 @@ TEST(MatchRunner, PlaysADecidedMatchToItsEnd) {
 
 // A decided match on a real save plays on to the result panel, which grants what the game would.
 TEST(MatchRunner, ADecidedMatchOnASaveEarnsItsRewards) {
-  const std::string path = ::testing::TempDir() + "quillfen_match_runner_rewards_" + std::to_string(::getpid()) + ".db";
+  const std::string path =
+      ::testing::TempDir() + "quillfen_match_runner_rewards_" + std::to_string(::getpid()) + ".db";
   std::remove(path.c_str());
   app::MatchOptions o = Options("Campaign", 11, 1);
   o.savePath = path;

@@ -61,12 +61,30 @@ struct Change {
 engine::Transform& Model(Player& p) { return *p.transform()->GetChild(0); }
 
 const Change kChanges[] = {
-    {"position", [](Player& p) { p.transform()->SetPosition({0.0f, 0.0f, 0.001f}); }},
-    {"rotation", [](Player& p) { p.transform()->SetEulerAngles({0.0f, 180.0f, 0.0f}); }},
-    {"scale", [](Player& p) { p.transform()->SetLocalScale({-1.0f, 1.0f, 1.0f}); }},
-    {"body box facing", [](Player& p) { p.bodyBox->transform()->SetLocalEulerAngles({0.0f, 30.0f, 0.0f}); }},
-    {"body box position", [](Player& p) { p.bodyBox->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f}); }},
-    {"model facing", [](Player& p) { Model(p).SetLocalEulerAngles({0.0f, 90.0f, 0.0f}); }},
+    {"position",
+     [](Player& p) {
+       p.transform()->SetPosition({0.0f, 0.0f, 0.001f});
+     }},
+    {"rotation",
+     [](Player& p) {
+       p.transform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+     }},
+    {"scale",
+     [](Player& p) {
+       p.transform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+     }},
+    {"body box facing",
+     [](Player& p) {
+       p.bodyBox->transform()->SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+     }},
+    {"body box position",
+     [](Player& p) {
+       p.bodyBox->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+     }},
+    {"model facing",
+     [](Player& p) {
+       Model(p).SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+     }},
     {"hp", [](Player& p) { p.hp -= 1; }},
     {"energy", [](Player& p) { p.energy += 1; }},
     {"animator state", [](Player& p) { p.animator->Play("Attack1"); }},

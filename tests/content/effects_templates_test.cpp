@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/fight_templates.h"
-#include "engine/core/world.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderable.h"
@@ -27,13 +27,15 @@ std::vector<engine::Ref<engine::GameObject>> SpawnedEffects(const content::Effec
 int Frames(float seconds) { return static_cast<int>(std::ceil(seconds / engine::Engine::kHeadlessFrame)); }
 
 TEST_F(ContentTest, EveryEffectGoesOnceItsParticlesHaveFaded) {
-  for (const engine::Ref<engine::GameObject>& original : SpawnedEffects(content::GetFightTemplates().effects)) {
+  for (const engine::Ref<engine::GameObject>& original :
+       SpawnedEffects(content::GetFightTemplates().effects)) {
     ASSERT_TRUE(original);
     SCOPED_TRACE(original->name);
     const engine::ParticleSystem* look = original->GetComponent<engine::ParticleSystem>();
     ASSERT_NE(look, nullptr);
     ASSERT_FALSE(look->loop);
-    engine::Ref<engine::GameObject> copy = engine::Instantiate(*original, {0, 50, 0}, engine::Quaternion::identity());
+    engine::Ref<engine::GameObject> copy =
+        engine::Instantiate(*original, {0, 50, 0}, engine::Quaternion::identity());
     engine.RunFrames(Frames(look->duration) - 1);
     EXPECT_TRUE(copy) << "gone while still emitting";
     engine.RunFrames(Frames(look->startLifetime) + 2);
@@ -47,8 +49,12 @@ TEST_F(ContentTest, BlowsGuardsBlastsAndTeleportsSoundAsTheyAppear) {
   const struct {
     engine::Ref<engine::GameObject> effect;
     const char* clip;
-  } cases[] = {{fx.hitNormal, "hit"}, {fx.hitStun, "hit"},       {fx.guard, "hit"},
-               {fx.explosion, "hit"}, {fx.impact, "hit"},        {fx.flash, "whoosh"},
+  } cases[] = {{fx.hitNormal, "hit"},
+               {fx.hitStun, "hit"},
+               {fx.guard, "hit"},
+               {fx.explosion, "hit"},
+               {fx.impact, "hit"},
+               {fx.flash, "whoosh"},
                {fx.bombs.front().muzzleflare, "whoosh"}};
   auto* audio = engine::AudioSystem::Current();
   ASSERT_NE(audio, nullptr);
@@ -82,7 +88,8 @@ TEST_F(ContentTest, ThePowerUpAuraColumnSpinsAndFlows) {
   const float offsetBefore = shape->material()->GetTextureOffset("_MainTex").x;
   engine.RunFrames(Frames(0.5f));
   EXPECT_GT(std::abs(column->localEulerAngles().y - turnBefore.y), 10.0f) << "the column does not spin";
-  EXPECT_LT(shape->material()->GetTextureOffset("_MainTex").x, offsetBefore - 0.2f) << "the bands do not flow";
+  EXPECT_LT(shape->material()->GetTextureOffset("_MainTex").x, offsetBefore - 0.2f)
+      << "the bands do not flow";
 }
 
 }  // namespace

@@ -42,14 +42,19 @@ class FightCanvasTest : public ContentTest, public ::testing::WithParamInterface
 
   // What a touch can reach, by name.
   std::vector<std::pair<std::string, GameObject*>> Controls() {
-    std::vector<std::pair<std::string, GameObject*>> all = {
-        {"player1UI", gm().player1UI.get()}, {"player2UI", gm().player2UI.get()},
-        {"joystick", gm().moveJoystick->gameObject()}, {"attack", gm().attackButton.get()},
-        {"guard", gm().guardButton.get()}, {"charge", gm().chargeButton.get()},
-        {"dash", gm().dashButton.get()}, {"flash", gm().flashButton.get()},
-        {"powerUp", gm().powerUpButton.get()}, {"fire", gm().fireButton.get()},
-        {"skill", gm().skillButton.get()}, {"ultimate", gm().ultimateButton.get()},
-        {"grab", gm().grabButton.get()}};
+    std::vector<std::pair<std::string, GameObject*>> all = {{"player1UI", gm().player1UI.get()},
+                                                            {"player2UI", gm().player2UI.get()},
+                                                            {"joystick", gm().moveJoystick->gameObject()},
+                                                            {"attack", gm().attackButton.get()},
+                                                            {"guard", gm().guardButton.get()},
+                                                            {"charge", gm().chargeButton.get()},
+                                                            {"dash", gm().dashButton.get()},
+                                                            {"flash", gm().flashButton.get()},
+                                                            {"powerUp", gm().powerUpButton.get()},
+                                                            {"fire", gm().fireButton.get()},
+                                                            {"skill", gm().skillButton.get()},
+                                                            {"ultimate", gm().ultimateButton.get()},
+                                                            {"grab", gm().grabButton.get()}};
     all.emplace_back("pause", gm().mainCanvas->transform()->Find("Button_Pause")->gameObject());
     return all;
   }
@@ -75,7 +80,8 @@ TEST_P(FightCanvasTest, ControlsAndPanelsStayOnScreenApart) {
     EXPECT_LE(r.xMax(), screen.x) << controls[i].first;
     EXPECT_LE(r.yMax(), screen.y) << controls[i].first;
     for (size_t j = i + 1; j < controls.size(); ++j)
-      EXPECT_FALSE(Overlap(r, RectOf(controls[j].second))) << controls[i].first << " and " << controls[j].first;
+      EXPECT_FALSE(Overlap(r, RectOf(controls[j].second)))
+          << controls[i].first << " and " << controls[j].first;
   }
 }
 
@@ -86,7 +92,8 @@ TEST_P(FightCanvasTest, ATouchOnAControlReachesThatControl) {
     if (name == "player1UI" || name == "player2UI") continue;  // panels only show
     const engine::UISystem::Hit hit = ui->Raycast(ScreenCentre(go));
     EXPECT_EQ(hit.target.get(), go) << name << " is covered by "
-                                    << (hit.graphic ? hit.graphic->gameObject()->name : std::string("nothing"));
+                                    << (hit.graphic ? hit.graphic->gameObject()->name
+                                                    : std::string("nothing"));
   }
 }
 

@@ -19,12 +19,11 @@ const engine::AnimatorController& Controller() {
 }
 
 TEST(FighterControllerTest, NamesEveryStateTheFightCodeTestsOrFadesTo) {
-  const char* states[] = {"Idle",       "MoveForward", "MoveBack", "MoveUp",    "MoveDown",  "Attack1",
-                          "Attack2",    "Attack3",     "Attack4",  "AttackSub", "Guard",     "StunDamage",
-                          "Damage1",    "Damage2",     "Damage3",  "Damage4",   "Death",     "Fall",
-                          "Charge",     "PowerUp",     "Dash",     "Attack7_1", "Attack26",  "Attack27",
-                          "Attack30",   "Skill1",      "Ultimate", "Fire",      "ComboFire", "Grab",
-                          "Teleport"};
+  const char* states[] = {
+      "Idle",     "MoveForward", "MoveBack", "MoveUp",     "MoveDown",  "Attack1",   "Attack2",  "Attack3",
+      "Attack4",  "AttackSub",   "Guard",    "StunDamage", "Damage1",   "Damage2",   "Damage3",  "Damage4",
+      "Death",    "Fall",        "Charge",   "PowerUp",    "Dash",      "Attack7_1", "Attack26", "Attack27",
+      "Attack30", "Skill1",      "Ultimate", "Fire",       "ComboFire", "Grab",      "Teleport"};
   const engine::AnimatorController& c = Controller();
   for (const char* s : states) {
     const int index = c.FindState(s);
@@ -43,14 +42,14 @@ TEST(FighterControllerTest, DeclaresEveryParameterTheFightCodeAndContentSet) {
     const char* name;
     Type type;
   } parameters[] = {
-      {"IsMoveForward", Type::Bool}, {"IsMoveBack", Type::Bool},     {"IsMoveUp", Type::Bool},
-      {"IsMoveDown", Type::Bool},    {"Attack1", Type::Trigger},     {"Attack2", Type::Trigger},
-      {"Attack3", Type::Trigger},    {"Attack4", Type::Trigger},     {"AttackSub", Type::Trigger},
-      {"Guard", Type::Bool},         {"StunDamage", Type::Bool},     {"Fall", Type::Bool},
-      {"Death", Type::Bool},         {"Charge", Type::Bool},         {"PowerUp", Type::Bool},
-      {"Dash", Type::Bool},          {"Teleport", Type::Bool},       {"Attack26", Type::Bool},
-      {"Attack27", Type::Bool},      {"Attack30", Type::Bool},       {"Skill1", Type::Bool},
-      {"Ultimate", Type::Bool},      {"Fire", Type::Bool},           {"Grab", Type::Bool},
+      {"IsMoveForward", Type::Bool}, {"IsMoveBack", Type::Bool}, {"IsMoveUp", Type::Bool},
+      {"IsMoveDown", Type::Bool},    {"Attack1", Type::Trigger}, {"Attack2", Type::Trigger},
+      {"Attack3", Type::Trigger},    {"Attack4", Type::Trigger}, {"AttackSub", Type::Trigger},
+      {"Guard", Type::Bool},         {"StunDamage", Type::Bool}, {"Fall", Type::Bool},
+      {"Death", Type::Bool},         {"Charge", Type::Bool},     {"PowerUp", Type::Bool},
+      {"Dash", Type::Bool},          {"Teleport", Type::Bool},   {"Attack26", Type::Bool},
+      {"Attack27", Type::Bool},      {"Attack30", Type::Bool},   {"Skill1", Type::Bool},
+      {"Ultimate", Type::Bool},      {"Fire", Type::Bool},       {"Grab", Type::Bool},
       {"IsGrabSuccess", Type::Bool}, {"FireShots", Type::Int},
   };
   const engine::AnimatorController& c = Controller();

@@ -132,7 +132,8 @@ TEST_F(FighterTemplateTest, TemplateReferencesStayInsideTheFighter) {
     EXPECT_TRUE(player->spawnLocator->IsChildOf(*root));
     EXPECT_TRUE(player->spawnLocatorMuzzleFlare->IsChildOf(*root));
     Transform* animated = root->GetChild(0)->GetChild(0);
-    EXPECT_FALSE(animated->IsChildOf(*player->skinGO->transform())) << "hiding the skin would reset the animator";
+    EXPECT_FALSE(animated->IsChildOf(*player->skinGO->transform()))
+        << "hiding the skin would reset the animator";
 
     ASSERT_GE(player->bombType, 0);
     ASSERT_LT(player->bombType, static_cast<int>(player->bombList.size()));
@@ -203,7 +204,8 @@ TEST(FighterPaletteTest, NoTwoCharactersShareAColourSchemeOrAnOutline) {
   for (const content::FighterProfile& p : content::FighterProfiles()) {
     const content::FighterLook& l = p.look;
     EXPECT_TRUE(primaries.emplace(l.primary.r, l.primary.g, l.primary.b).second);
-    EXPECT_TRUE(outlines.emplace(l.height, l.shoulderWidth, l.limbThickness, static_cast<int>(l.head)).second);
+    EXPECT_TRUE(
+        outlines.emplace(l.height, l.shoulderWidth, l.limbThickness, static_cast<int>(l.head)).second);
   }
 }
 

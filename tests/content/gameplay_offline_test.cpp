@@ -32,9 +32,9 @@ struct Expected {
 struct ModeCase {
   const char* mode;
   int character;
-  int stage;        // of the mode's ladder
-  int map;          // "IDMap"
-  bool menuFirst;   // the menu's store already ran (and built this character's challenge ladder)
+  int stage;       // of the mode's ladder
+  int map;         // "IDMap"
+  bool menuFirst;  // the menu's store already ran (and built this character's challenge ladder)
   Expected (*opponent)(Database&, int c, int s);
 };
 
@@ -100,7 +100,8 @@ TEST_P(GameplayOfflineTest, SpawnsBothFightersWithTheirStatsAndReachesPlaying) {
     const engine::Ref<engine::GameObject>& panel;
     Expected want;
   };
-  for (const Side& side : {Side{"user", *gm.player1, gm.player1UI, user}, Side{"opponent", *gm.player2, gm.player2UI, opponent}}) {
+  for (const Side& side : {Side{"user", *gm.player1, gm.player1UI, user},
+                           Side{"opponent", *gm.player2, gm.player2UI, opponent}}) {
     SCOPED_TRACE(side.what);
     EXPECT_EQ(side.fighter.gameObject()->name, content::FighterName(side.want.id));
     EXPECT_EQ(side.fighter.hp, side.want.hp);
@@ -110,7 +111,8 @@ TEST_P(GameplayOfflineTest, SpawnsBothFightersWithTheirStatsAndReachesPlaying) {
     EXPECT_EQ(LabelAt(side.panel, 1), "LV." + std::to_string(side.want.level));
     EXPECT_EQ(LabelAt(side.panel, 2), content::FighterName(side.want.id));
     EXPECT_EQ(LabelAt(side.panel, 4), std::to_string(side.want.cp));
-    auto* hpText = side.panel->transform()->GetChild(1)->GetChild(2)->gameObject()->GetComponent<engine::Text>();
+    auto* hpText =
+        side.panel->transform()->GetChild(1)->GetChild(2)->gameObject()->GetComponent<engine::Text>();
     ASSERT_NE(hpText, nullptr);
     EXPECT_EQ(hpText->text, std::to_string(side.want.hp) + "/" + std::to_string(side.want.hp));
   }
@@ -172,12 +174,14 @@ TEST_F(ContentTest, FollowersAndCameraShareTheFightPlane) {
   EXPECT_NEAR(view->right().z, 1.0f, 1e-5f);  // screen right is world +z
   EXPECT_NEAR(view->up().y, 1.0f, 1e-5f);
 
-  for (const auto& [follower, fighter] : {std::pair{gm.followPlayer1, gm.player1}, std::pair{gm.followPlayer2, gm.player2}})
+  for (const auto& [follower, fighter] :
+       {std::pair{gm.followPlayer1, gm.player1}, std::pair{gm.followPlayer2, gm.player2}})
     EXPECT_EQ(follower->transform()->position(), fighter->transform()->Find("BodyBox")->position());
   const float left = gm.followPlayer1->transform()->localPosition().x;
   const float right = gm.followPlayer2->transform()->localPosition().x;
   EXPECT_LT(left, right);
-  EXPECT_NEAR(right - left, gm.player2->transform()->position().z - gm.player1->transform()->position().z, 1e-3f);
+  EXPECT_NEAR(right - left, gm.player2->transform()->position().z - gm.player1->transform()->position().z,
+              1e-3f);
 }
 
 // Every round reloads the scene: the templates and the kept store carry over, and the panels show the
@@ -186,7 +190,8 @@ TEST_F(ContentTest, NextRoundReusesTheTemplatesAndShowsTheScore) {
   SavedState::SetString("TypeOffline", "Campaign");
   engine.LoadSceneNow(content::kGameplayOffline);
   engine.RunFrames(1);
-  const std::vector<engine::Ref<engine::GameObject>> firstTemplates = game::GameManager::Instance->listCharacter;
+  const std::vector<engine::Ref<engine::GameObject>> firstTemplates =
+      game::GameManager::Instance->listCharacter;
   Database* firstStore = Database::Instance;
 
   SavedState::SetInt("ScorePlayer1", 1);

@@ -400,8 +400,8 @@ void BuildPatternPreview() {
   } walls[] = {{"EnergyWall", "energy", 1.5f, 7.0f}, {"CloudWall", "clouds", -3.5f, 3.0f}};
   for (const auto& w : walls) {
     GameObject* wall = Shape(w.name, nullptr, PrimitiveType::Quad,
-                             patterned(w.name, Color::FromBytes(60, 110, 200), w.texture, {2, 1}), {0, w.y, 0},
-                             {20, w.height, 1});
+                             patterned(w.name, Color::FromBytes(60, 110, 200), w.texture, {2, 1}),
+                             {0, w.y, 0}, {20, w.height, 1});
     wall->AddComponent<PatternDrift>()->shape = wall->GetComponent<engine::Renderable>();
   }
 }

@@ -20,9 +20,21 @@ struct Vector2 {
   constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector2&) const = default;
 
   float magnitude() const { return std::sqrt(x * x + y * y); }
@@ -57,10 +69,30 @@ struct Vector3 {
   constexpr Vector3 operator-() const { return {-x, -y, -z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-  Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+  Vector3& operator+=(Vector3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vector3& operator-=(Vector3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vector3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  Vector3& operator/=(float s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
   constexpr bool operator==(const Vector3&) const = default;
   float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
   float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
@@ -97,7 +129,9 @@ struct Vector3 {
   // Unsigned angle in degrees between two directions.
   static float Angle(Vector3 a, Vector3 b);
   static Vector3 Project(Vector3 v, Vector3 onNormal);
-  static Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction - normal * (2.0f * Dot(direction, normal)); }
+  static Vector3 Reflect(Vector3 direction, Vector3 normal) {
+    return direction - normal * (2.0f * Dot(direction, normal));
+  }
 };
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
@@ -113,7 +147,9 @@ inline Vector3 Vector3::Project(Vector3 v, Vector3 n) {
   return s < 1e-15f ? Vector3{} : n * (Dot(v, n) / s);
 }
 
-inline std::ostream& operator<<(std::ostream& os, Vector2 v) { return os << '(' << v.x << ", " << v.y << ')'; }
+inline std::ostream& operator<<(std::ostream& os, Vector2 v) {
+  return os << '(' << v.x << ", " << v.y << ')';
+}
 inline std::ostream& operator<<(std::ostream& os, Vector3 v) {
   return os << '(' << v.x << ", " << v.y << ", " << v.z << ')';
 }

@@ -11,9 +11,9 @@ using namespace engine;
 
 class Holder : public Behaviour<Holder> {
  public:
-  Ref<GameObject> box;          // a child of the template
-  Ref<Holder> partner;          // another component of the template
-  Ref<GameObject> outside;      // something outside the template: stays as it is
+  Ref<GameObject> box;                    // a child of the template
+  Ref<Holder> partner;                    // another component of the template
+  Ref<GameObject> outside;                // something outside the template: stays as it is
   std::function<std::string()> describe;  // a listener capturing a Ref
   int value = 0;
 };
@@ -38,7 +38,9 @@ TEST_F(InstantiateTest, CopiesTreeComponentsAndRemapsInnerReferences) {
   h->outside = outside;
   h->value = 7;
   Ref<GameObject> captured = box;
-  h->describe = [captured] { return captured ? captured->name + "@" + std::to_string(captured->GetInstanceID()) : ""; };
+  h->describe = [captured] {
+    return captured ? captured->name + "@" + std::to_string(captured->GetInstanceID()) : "";
+  };
 
   GameObject* copy = Instantiate(*prefab, Vector3{5, 0, 0}, Quaternion::identity());
   ASSERT_NE(copy, prefab);

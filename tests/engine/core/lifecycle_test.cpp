@@ -73,7 +73,8 @@ TEST_F(LifecycleTest, AwakeRunsInsideInstantiateAndStartBeforeTheFirstUpdate) {
   EXPECT_EQ(g_log, (std::vector<std::string>{"copy.Awake", "copy.OnEnable", "spawned"}));
   g_log.clear();
   engine.Frame(Engine::kHeadlessFrame);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"copy.Start", "copy.FixedUpdate", "copy.Update", "copy.LateUpdate"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"copy.Start", "copy.FixedUpdate", "copy.Update", "copy.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, StartRunsAfterEveryObjectOfTheBuildExists) {
@@ -248,7 +249,8 @@ TEST_F(LifecycleTest, SceneLoadHappensAtTheEndOfTheFrameAndKeptObjectsSurvive) {
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
   EXPECT_FALSE(local);
   ASSERT_TRUE(keeper);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"local.OnDisable", "local.OnDestroy", "second.Awake", "second.OnEnable"}));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"local.OnDisable", "local.OnDestroy", "second.Awake",
+                                             "second.OnEnable"}));
   EXPECT_NE(FindGameObject("second"), nullptr);
   EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.0f);
 }

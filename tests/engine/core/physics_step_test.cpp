@@ -74,12 +74,11 @@ TEST_P(AccumulatorTest, StepsPerFrameFollowScaledTime) {
 INSTANTIATE_TEST_SUITE_P(
     Scales, AccumulatorTest,
     ::testing::Values(
-        AccumulatorCase{"normal", {{1.0f, 0.02f, 60}}},
-        AccumulatorCase{"half", {{0.5f, 0.01f, 60}}},
-        AccumulatorCase{"slowHitStop", {{0.3f, 0.004f, 60}}},
-        AccumulatorCase{"paused", {{0.0f, 0.02f, 30}}},
-        AccumulatorCase{"changedMidRun",
-                        {{1.0f, 0.02f, 7}, {0.5f, 0.01f, 9}, {0.3f, 0.004f, 11}, {0.0f, 0.004f, 5}, {1.0f, 0.02f, 13}}}),
+        AccumulatorCase{"normal", {{1.0f, 0.02f, 60}}}, AccumulatorCase{"half", {{0.5f, 0.01f, 60}}},
+        AccumulatorCase{"slowHitStop", {{0.3f, 0.004f, 60}}}, AccumulatorCase{"paused", {{0.0f, 0.02f, 30}}},
+        AccumulatorCase{
+            "changedMidRun",
+            {{1.0f, 0.02f, 7}, {0.5f, 0.01f, 9}, {0.3f, 0.004f, 11}, {0.0f, 0.004f, 5}, {1.0f, 0.02f, 13}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Accumulator, SecondOfNormalTimeRunsFiftySteps) {

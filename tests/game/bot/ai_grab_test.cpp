@@ -91,11 +91,12 @@ TEST_P(BotGrabTest, ClosesTheComboWithAGrab) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByHowItGoes, BotGrabTest,
-    ::testing::Values(GrabCase{"not taken yet", false, false, 40, false, AI::Status::Attack},
-                      GrabCase{"taken, not holding, before a second", true, false, 23, false, AI::Status::Attack},
-                      GrabCase{"taken, never holding", true, false, 27, false, AI::Status::Idle},
-                      GrabCase{"holding, before a fifth of a second", true, true, 4, false, AI::Status::Attack},
-                      GrabCase{"holding a fifth of a second", true, true, 7, true, AI::Status::Attack}));
+    ::testing::Values(
+        GrabCase{"not taken yet", false, false, 40, false, AI::Status::Attack},
+        GrabCase{"taken, not holding, before a second", true, false, 23, false, AI::Status::Attack},
+        GrabCase{"taken, never holding", true, false, 27, false, AI::Status::Idle},
+        GrabCase{"holding, before a fifth of a second", true, true, 4, false, AI::Status::Attack},
+        GrabCase{"holding a fifth of a second", true, true, 7, true, AI::Status::Attack}));
 
 }  // namespace
 }  // namespace fight_test

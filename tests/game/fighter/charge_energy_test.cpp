@@ -55,7 +55,8 @@ TEST_P(ChargeGainTest, GainsThreeEveryOtherStepUpToTheMaximum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Charge, ChargeGainTest,
-                         ::testing::Values(GainCase{118, 120, 120}, GainCase{119, 120, 120}, GainCase{120, 120, 120},
+                         ::testing::Values(GainCase{118, 120, 120}, GainCase{119, 120, 120},
+                                           GainCase{120, 120, 120},
                                            GainCase{0, 120, 75}));  // 3 per 0.04 s: 25 ticks in a second
 
 TEST_F(ChargeTest, AReleaseAfterTheStanceEndsTheCharge) {

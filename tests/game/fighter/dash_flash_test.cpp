@@ -17,7 +17,8 @@ constexpr const char* kStrikes[] = {"Attack27", "Attack26", "Attack30"};
 
 int FlashCopiesOn(Player& p) {
   int n = 0;
-  for (engine::Transform* child : p.transform()->children()) n += child->gameObject()->name == "Flash" ? 1 : 0;
+  for (engine::Transform* child : p.transform()->children())
+    n += child->gameObject()->name == "Flash" ? 1 : 0;
   return n;
 }
 
@@ -130,15 +131,14 @@ TEST_P(FlashChainTest, TheSecondMoveOfAChainStillNeedsToBeOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, FlashChainTest,
-    ::testing::Values(
-        ChainCase{"FlashAfterDashArmed", &Player::isPressDashDown, &Player::isPressFlashDown, &Player::isDisableFlash,
-                  false, true},
-        ChainCase{"FlashAfterDashDisarmed", &Player::isPressDashDown, &Player::isPressFlashDown,
-                  &Player::isDisableFlash, true, false},
-        ChainCase{"DashAfterFlashCooled", &Player::isPressFlashDown, &Player::isPressDashDown, &Player::isDisableDash,
-                  false, true},
-        ChainCase{"DashAfterFlashCooling", &Player::isPressFlashDown, &Player::isPressDashDown,
-                  &Player::isDisableDash, true, false}),
+    ::testing::Values(ChainCase{"FlashAfterDashArmed", &Player::isPressDashDown, &Player::isPressFlashDown,
+                                &Player::isDisableFlash, false, true},
+                      ChainCase{"FlashAfterDashDisarmed", &Player::isPressDashDown, &Player::isPressFlashDown,
+                                &Player::isDisableFlash, true, false},
+                      ChainCase{"DashAfterFlashCooled", &Player::isPressFlashDown, &Player::isPressDashDown,
+                                &Player::isDisableDash, false, true},
+                      ChainCase{"DashAfterFlashCooling", &Player::isPressFlashDown, &Player::isPressDashDown,
+                                &Player::isDisableDash, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same move chained onto itself waits for the first to end; a hit taken meanwhile drops it.
@@ -170,8 +170,8 @@ TEST_P(QueuedChainTest, AHitTakenWhileTheChainedMoveWaitsDropsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SameMove, QueuedChainTest,
-                         ::testing::Values(QueuedCase{"DashOnDash", &Player::isPressDashDown, &Player::isDisableDash,
-                                                      &Player::isDash},
+                         ::testing::Values(QueuedCase{"DashOnDash", &Player::isPressDashDown,
+                                                      &Player::isDisableDash, &Player::isDash},
                                            QueuedCase{"FlashOnFlash", &Player::isPressFlashDown,
                                                       &Player::isDisableFlash, &Player::isFlash}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -33,7 +33,8 @@ class DashTest : public SpecialsTest {
   }
 
   Vector3 TowardsOpponentBody() {
-    return (opponent().bodyBox->transform()->position() - user().bodyBox->transform()->position()).normalized();
+    return (opponent().bodyBox->transform()->position() - user().bodyBox->transform()->position())
+        .normalized();
   }
 };
 
@@ -138,7 +139,8 @@ TEST_P(DashLandedTest, ALandedNormalHitNearlyEndsTheCooldown) {
   EXPECT_EQ(user().isDisableDash, !GetParam().readyAgain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dash, DashLandedTest, ::testing::Values(LandedCase{30, true}, LandedCase{29, false}));
+INSTANTIATE_TEST_SUITE_P(Dash, DashLandedTest,
+                         ::testing::Values(LandedCase{30, true}, LandedCase{29, false}));
 
 }  // namespace
 }  // namespace fight_test

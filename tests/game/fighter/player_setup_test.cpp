@@ -153,7 +153,8 @@ TEST_F(PlayerSetupTest, EachModeFightsTheOpponentWrittenAtItsLadderStage) {
                {"Challenge", "Challenge", kChallengeStage, 4, 3456, 11}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.mode);
-    const std::string element = std::string(k.ladder) + std::to_string(c) + "Element" + std::to_string(k.stage);
+    const std::string element =
+        std::string(k.ladder) + std::to_string(c) + "Element" + std::to_string(k.stage);
     engine::SavedState::SetInt(element + "Character", k.opponentId);
     engine::SavedState::SetInt(element + "CharacterLevel", k.level);
     engine::SavedState::SetInt(element + "CharacterHPFull", k.hp);
