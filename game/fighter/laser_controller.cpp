@@ -33,12 +33,7 @@ void LaserController::Awake() {
   beam::ApplySize(trf_scaleController.get(), Layers(), length, width, OvarAll_Size);
 }
 
-// Restarted on showing as well as on hiding, so even the first beam of a match grows from nothing.
-void LaserController::OnEnable() {
-  length = 0.0f;
-  time_ = 0.0f;
-}
-
+// Hiding restarts the growth, so every later beam grows from nothing; the first comes at its set length.
 void LaserController::OnDisable() {
   length = 0.0f;
   time_ = 0.0f;
@@ -57,6 +52,8 @@ void LaserController::FixedUpdate() {
 float LaserController::Reach() const { return length / 10.0f * OvarAll_Size; }
 
 void LaserController::Update() {
+  // Touching is what the beam sees this frame: an enemy that has left the beam takes no more hits.
+  if (owned) owned->isHandleDamageUltimate = false;
   const Vector3 along = transform()->forward().normalized();
   if (along == Vector3::zero()) return;
   const Vector3 origin = transform()->position();

@@ -37,7 +37,6 @@ class LaserController : public engine::Behaviour<LaserController> {
   bool isStop = false;
 
   void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
   void Update() override;

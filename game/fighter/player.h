@@ -196,6 +196,7 @@ class Player : public engine::Behaviour<Player> {
   float maxTimeStunDamage = 0.12f;
   float forceStunDamage = 80.0f;
   engine::SequenceHandle cRush;
+  bool isKnockBack = false;  // what cRush holds is a hit's or a block's knock-back, not an attack rush
   float maxTimeRush1 = 0.12f;
   float forceRush1 = 80.0f;
   float maxTimeRush2 = 0.12f;
@@ -396,6 +397,8 @@ class Player : public engine::Behaviour<Player> {
   // Shared by the melee and reaction files.
   // The body box's forward, normalised (zero when degenerate): towards the enemy.
   engine::Vector3 BodyBoxForward() const;
+  // A normal, skill or blocked hit is pushing the fighter back right now.
+  bool IsKnockedBack() const { return isKnockBack && cRush.IsRunning(); }
   // Each physics step while t <= maxTime: velocity = (along × force × direction) eased to a stop by
   // curveRush(t / maxTime); `along` is the body box's forward, or directionStun when alongStun (a wall
   // may turn it meanwhile). slowSecondHalf: from maxTime / 2 on, half speed with a 0.01 s physics step.

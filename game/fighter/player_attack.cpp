@@ -89,6 +89,7 @@ void Player::Rush(int type) {
     return;
   }
   const RushKind& k = kRushKinds[type];
+  isKnockBack = false;
   Restart(cRush, HandleRush(this->*k.maxTime, this->*k.force, k.direction));
 }
 

@@ -29,6 +29,8 @@ using fighter_detail::SetShown;
 
 constexpr int kRushMoveEnergy = 30;
 constexpr float kHomingSeconds = 1.0f;
+// A flight that has touched nothing by then has missed: no ring is that wide at dash speed.
+constexpr float kLongestFlightSeconds = 2.0f;
 constexpr float kDashSpeedFactor = 7.0f;
 constexpr float kChainOpensAfter = 0.3f;
 constexpr float kFlashOutSeconds = 0.2f;
@@ -90,6 +92,16 @@ Vector3 TowardsEnemyBody(const Player& p) {
   return (theirs->transform()->position() - p.bodyBox->transform()->position()).normalized();
 }
 
+// The flight is over without a touch once nothing is left that could touch: the box was hidden (a beam
+// hides every attack box it crosses), the dash has flown past the enemy, or it has flown its longest.
+bool FlightMissed(const Player& p, float flown) {
+  engine::GameObject* box = BodyBoxChild(p, "AttackBox");
+  if (!box || !box->activeSelf()) return true;
+  if (flown >= kLongestFlightSeconds) return true;
+  if (flown <= kHomingSeconds || !p.rig) return false;
+  return Vector3::Dot(p.rig->velocity, TowardsEnemyBody(p)) < 0.0f;
+}
+
 void LetBotChooseNext(Player& p) {
   if (p.ai) p.ai->onceTimeChooseSkill = true;
 }
@@ -116,11 +128,15 @@ engine::Sequence Player::HandleDash() {
   ShowTrail(*this);
   const Vector3 launch = DashLaunchDirection(*this);
   float t = 0.0f;
+  float flown = 0.0f;
   // Bends from the launch direction onto the enemy's body; after that it keeps its last velocity.
-  while (isDasing) {
+  while (isDasing && !FlightMissed(*this, flown)) {
     if (isStopTime) {
+      // Held still while frozen, then on its way again at the speed it had.
+      const Vector3 held = rig ? rig->velocity : Vector3::zero();
       if (rig) rig->velocity = Vector3::zero();
       while (isStopTime) co_await engine::WaitFrame();
+      if (rig) rig->velocity = held;
       continue;
     }
     if (t <= kHomingSeconds && rig) {
@@ -130,8 +146,10 @@ engine::Sequence Player::HandleDash() {
       rig->velocity = v + (aim * speedMove * kDashSpeedFactor - v) * k;
       t += engine::Time::fixedDeltaTime();
     }
+    flown += engine::Time::fixedDeltaTime();
     co_await engine::WaitFixedStep();
   }
+  isDasing = false;
 
   if (rig) rig->velocity = Vector3::zero();
   SetAnimatorBool(*this, "Dash", false);

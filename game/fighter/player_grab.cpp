@@ -29,10 +29,10 @@ engine::Sequence Player::HandleGrabSuccess() {
   ZoomCameraForGrab(kGrabZoom);
   SetAnimatorBool(*this, "IsGrabSuccess", true);
   isGrabing = true;
-  // A hit taken during the blows cuts them short before their own end-of-zoom event, and the hit
-  // itself cancels only a grab still reaching out: the hold and its zoom end here instead.
+  // A hit taken during the blows ends the hold (EndGrab clears isGrabing) before their own end-of-zoom
+  // event; a hit taken before the grab connected does not.
   bool cueShown = true;
-  for (float t = 0.0f; isGrabing && !isDamageNormal && !isDamageStun;) {
+  for (float t = 0.0f; isGrabing;) {
     co_await engine::WaitFrame();
     t += engine::Time::deltaTime();
     if (cueShown && t >= kGrabSuccessCueSeconds) {

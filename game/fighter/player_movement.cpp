@@ -89,6 +89,8 @@ Vector3 JoystickVelocity(const Player& p) {
 void Player::MovementStep() {
   if (!enemyScript || !rig || !myTransform) return;
   Face(*this);
+  // A hit's knock-back owns the velocity until it has run its course.
+  if (IsKnockedBack()) return;
   CarryOrStop(*this);
   HeldDirections(*this);
   if (CanSteerByJoystick(*this)) {

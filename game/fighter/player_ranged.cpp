@@ -88,6 +88,9 @@ void Player::CreateSkill() {
 void Player::ZoomCameraForCinematic(float size) {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
+  // The other fighter's cinematic came first (both started in one frame): this one plays on once that
+  // ends, without a zoom of its own, so the two never freeze each other for good.
+  if (isStopTime) return;
   if (gm->mapMaterial) gm->mapMaterial->SetColor("_EmissionColor", engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
   if (gm->cameraFollow) gm->cameraFollow->ZoomForCinematicOn(*this, size);
   // A close shot leaves the opponent out of frame, so it waits; a wide one keeps it in play.
@@ -106,7 +109,9 @@ void Player::EndCameraCinematicForSkill() {
 
 void Player::ShowUltimate(int type) {
   engine::GameObject* laser = BodyBoxChild(*this, "LaserRight");
-  if (type != 0) {
+  // Only a running ultimate has a beam: the clip fading out after the ultimate ended (or replayed after
+  // a hit) must not bring it back.
+  if (type != 0 || !isUltimating) {
     SetShown(laser, false);
     return;
   }

@@ -103,6 +103,7 @@ void PlayHitAnimation(HitAnimation animation, Player& p) {
 }
 
 void StartKnockBack(KnockBack kind, Player& p) {
+  p.isKnockBack = kind == KnockBack::Normal || kind == KnockBack::Skill || kind == KnockBack::Guard;
   switch (kind) {
     case KnockBack::Normal:
       p.Restart(p.cRush, p.HandleDamage(p.maxTimeDamage, p.forceDamage, false));
@@ -138,17 +139,19 @@ void React(const Reaction& r, Player& victim) {
   if (!attacker) return;
   if (r.isDamage) {
     if (victim.isDash) victim.DisableDash();
-    if (victim.isGrab) victim.EndGrab();
+    // Reaching out or already holding: either way the grab is over.
+    if (victim.isGrab || victim.isGrabing) victim.EndGrab();
     victim.isPressFlash = false;
   }
   // Every hit taken brings the victim's own power-up closer.
   victim.timeDisablePowerUp += 0.25f;
   victim.directionMove = engine::Vector2::zero();
   victim.UpdateHP(victim.hp - HitAmount(r.amount, *attacker, victim));
-  ApplyExtra(r.extra, victim, *attacker);
   PlayHitAnimation(r.animation, victim);
   // A hit that kills starts no knock-back: the death fall follows in this frame.
   if (victim.hp >= 1) StartKnockBack(r.knockBack, victim);
+  // After the knock-back's start, which clears the victim's rush, so the skill hit's rush lock holds.
+  ApplyExtra(r.extra, victim, *attacker);
 }
 
 // A skill hit holds the victim as rushing for 0.15 s.

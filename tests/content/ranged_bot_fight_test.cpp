@@ -39,11 +39,19 @@ constexpr float kFightSeconds = 60.0f;
 // An ultimate holds its fighter about 2.2 s, a skill 1.2 s; freezes and a run of hits taken before the
 // beam shows stretch that, a stuck move lasts until the round ends.
 constexpr int kLongestMove = 60 * 8;
-// Once a move is over, the fighter is back in Idle within a hit reaction or two.
+// Once a move is over, the fighter is free again or taking hits within a couple of seconds.
 constexpr int kLongestReturn = 60 * 2;
 
 bool Firing(const Player& p) {
   return p.animator && (p.animator->IsInState(0, "Fire") || p.animator->IsInState(0, "ComboFire"));
+}
+// Back in its own hands (standing, walking, guarding) or taking the opponent's blows, which a combo
+// may string out over a couple of seconds.
+bool FreeOrHit(const Player& p) {
+  for (const char* state : {"Idle", "MoveForward", "MoveBack", "MoveUp", "MoveDown", "Guard", "Damage1",
+                            "Damage2", "Damage3", "Damage4", "StunDamage"})
+    if (p.animator->IsInState(0, state)) return true;
+  return false;
 }
 bool InRangedMove(const Player& p) { return p.isUltimating || p.isSkilling || Firing(p); }
 
@@ -71,52 +79,60 @@ void Observe(const Player& p, Watch& w) {
     w.returning = 0;
   } else if (w.inMove > 0 || w.returning > 0) {
     w.inMove = 0;
-    w.returning = p.animator->IsInState(0, "Idle") ? 0 : w.returning + 1;
+    w.returning = FreeOrHit(p) ? 0 : w.returning + 1;
   }
   w.longestMove = std::max(w.longestMove, w.inMove);
   w.longestReturn = std::max(w.longestReturn, w.returning);
 }
 
-// Two top-level bots for a minute, HP topped up so the fight goes on: both use their ranged moves, and
-// every one of them ends and gives its fighter back.
+// Two top-level bots for a minute a seed, HP topped up so the fight goes on: between them, over six
+// seeds, they use all three ranged moves, and every one of them ends and gives its fighter back.
 TEST_F(ContentTest, BotsKeepFightingThroughTheirRangedMoves) {
-  SavedState::SetString("ModeGame", "Offline");
-  SavedState::SetString("TypeOffline", "Campaign");
-  SavedState::SetInt("IDMainPlayer", 2);
-  SavedState::SetInt("CurrentIDCampaign", 5);
-  engine.LoadSceneNow(content::kGameplayOffline);
+  Watch total;
+  for (const unsigned seed : {2024u, 1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(seed);
+    engine::Random::InitState(seed);
+    SavedState::SetString("ModeGame", "Offline");
+    SavedState::SetString("TypeOffline", "Campaign");
+    SavedState::SetInt("IDMainPlayer", 2);
+    SavedState::SetInt("CurrentIDCampaign", 5);
+    engine.LoadSceneNow(content::kGameplayOffline);
 
-  engine::Ref<GameManager> round;
-  Watch watch[2];
-  const int frames = static_cast<int>(kFightSeconds / engine::Engine::kHeadlessFrame);
-  for (int frame = 0; frame < frames; ++frame) {
-    GameManager* gm = GameManager::Instance;
-    if (gm && round.get() != gm) {
-      round = gm;
-      for (Watch& w : watch) w.inMove = w.returning = 0;
-      if (auto* autopilot = gm->player1 ? gm->player1->GetComponent<game::AI>() : nullptr) {
-        autopilot->isAutopilot = true;
-        autopilot->level = game::AI::Level::Level5;
+    engine::Ref<GameManager> round;
+    Watch watch[2];
+    const int frames = static_cast<int>(kFightSeconds / engine::Engine::kHeadlessFrame);
+    for (int frame = 0; frame < frames; ++frame) {
+      GameManager* gm = GameManager::Instance;
+      if (gm && round.get() != gm) {
+        round = gm;
+        for (Watch& w : watch) w.inMove = w.returning = 0;
+        if (auto* autopilot = gm->player1 ? gm->player1->GetComponent<game::AI>() : nullptr) {
+          autopilot->isAutopilot = true;
+          autopilot->level = game::AI::Level::Level5;
+        }
       }
-    }
-    if (gm && gm->player1 && gm->player2) {
-      for (int side = 0; side < 2; ++side) {
-        Player& p = side == 0 ? *gm->player1 : *gm->player2;
-        if (p.maxHP > 0 && p.hp < p.maxHP / 2) p.UpdateHP(p.maxHP);
-        Observe(p, watch[side]);
+      if (gm && gm->player1 && gm->player2) {
+        for (int side = 0; side < 2; ++side) {
+          Player& p = side == 0 ? *gm->player1 : *gm->player2;
+          if (p.maxHP > 0 && p.hp < p.maxHP / 2) p.UpdateHP(p.maxHP);
+          Observe(p, watch[side]);
+        }
       }
+      engine.RunFrames(1);
     }
-    engine.RunFrames(1);
+    for (int side = 0; side < 2; ++side) {
+      SCOPED_TRACE(side);
+      EXPECT_LT(watch[side].longestMove, kLongestMove);
+      EXPECT_LT(watch[side].longestReturn, kLongestReturn);
+      total.ultimates += watch[side].ultimates;
+      total.skills += watch[side].skills;
+      total.fires += watch[side].fires;
+    }
   }
-  // The bots choose their specials at random: between them they use all three ranged moves.
-  EXPECT_GT(watch[0].ultimates + watch[1].ultimates, 0);
-  EXPECT_GT(watch[0].skills + watch[1].skills, 0);
-  EXPECT_GT(watch[0].fires + watch[1].fires, 0);
-  for (int side = 0; side < 2; ++side) {
-    SCOPED_TRACE(side);
-    EXPECT_LT(watch[side].longestMove, kLongestMove);
-    EXPECT_LT(watch[side].longestReturn, kLongestReturn);
-  }
+  // The bots choose their specials at random.
+  EXPECT_GT(total.ultimates, 0);
+  EXPECT_GT(total.skills, 0);
+  EXPECT_GT(total.fires, 0);
 }
 
 // What a ranged move leaves in the arena, by name: the fighter's bomb kind, its skill projectile, the

@@ -55,6 +55,10 @@ TEST_F(BeamControllerTest, BelongsToTheFighterTwoParentsUp) {
 }
 
 TEST_F(BeamControllerTest, GrowsTowardsThreeHundredFasterAndFasterAndRestartsWhenHidden) {
+  // The first beam comes at its set length; hiding it restarts the growth from nothing.
+  laserGO->SetActive(true);
+  EXPECT_EQ(beam->length, 500.0f);
+  laserGO->SetActive(false);
   laserGO->SetActive(true);
   EXPECT_EQ(beam->length, 0.0f);
   beam->FixedUpdate();

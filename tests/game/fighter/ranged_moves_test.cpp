@@ -183,6 +183,10 @@ TEST_P(ShowUltimateTest, ShowsTheBeamScaledForTheFacingAndStartsItsTime) {
   p.direction = GetParam().direction;
   p.timeUltimate = 0.7f;
   engine::GameObject* laser = Fx(p, "LaserRight");
+  // Not ultimating: a clip fading out after its ultimate ended brings no beam back.
+  p.ShowUltimate(0);
+  EXPECT_FALSE(laser->activeSelf());
+  p.isUltimating = true;
   p.ShowUltimate(0);
   EXPECT_TRUE(laser->activeSelf());
   EXPECT_EQ(laser->transform()->localScale(), p.*GetParam().scale);
