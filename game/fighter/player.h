@@ -182,6 +182,7 @@ class Player : public engine::Behaviour<Player> {
   bool isGrabing = false;
   engine::SequenceHandle stopChargingCoroutine;
   bool isCharging = false;
+  bool isChargeReleasedEarly = false;  // let go before the stance was reached: it ends once reached
   bool isUltimating = false;
   float timeUltimate = 0.0f;
   bool isHandleDamageUltimate = false;

@@ -41,9 +41,12 @@ void ShowEnergyAura(const Player& p) {
 
 engine::Sequence Player::HandleCharge() {
   isCanControlMove = false;
+  isChargeReleasedEarly = false;
   SetAnimatorBool(*this, "Charge", true);
   while (!isCharging) co_await engine::WaitFrame();
   ShowEnergyAura(*this);
+  // A tap shorter than the way into the stance still ends: a short charge, never a fighter left charging.
+  if (isChargeReleasedEarly) Restart(stopChargingCoroutine, HandleStopCharging());
 }
 
 engine::Sequence Player::HandlePowerUp() {

@@ -152,7 +152,10 @@ void ChargePress(Player& p) {
   }
   // A held press stays set and is tried again next frame.
   if (p.isPressChargeUp) {
-    if (p.isCharging) p.Restart(p.stopChargingCoroutine, p.HandleStopCharging());
+    if (p.isCharging)
+      p.Restart(p.stopChargingCoroutine, p.HandleStopCharging());
+    else if (p.chargeCoroutine.IsRunning())
+      p.isChargeReleasedEarly = true;
     p.isPressChargeDown = false;
     p.isPressChargeUp = false;
   }

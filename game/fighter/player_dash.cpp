@@ -129,14 +129,15 @@ engine::Sequence Player::HandleDash() {
   const Vector3 launch = DashLaunchDirection(*this);
   float t = 0.0f;
   float flown = 0.0f;
+  // What the flight flies at; a freeze holds the fighter still (its frame step zeroes the body's
+  // velocity), and afterwards the flight goes on at this speed.
+  Vector3 flying = rig ? rig->velocity : Vector3::zero();
   // Bends from the launch direction onto the enemy's body; after that it keeps its last velocity.
   while (isDasing && !FlightMissed(*this, flown)) {
     if (isStopTime) {
-      // Held still while frozen, then on its way again at the speed it had.
-      const Vector3 held = rig ? rig->velocity : Vector3::zero();
       if (rig) rig->velocity = Vector3::zero();
       while (isStopTime) co_await engine::WaitFrame();
-      if (rig) rig->velocity = held;
+      if (rig) rig->velocity = flying;
       continue;
     }
     if (t <= kHomingSeconds && rig) {
@@ -146,6 +147,7 @@ engine::Sequence Player::HandleDash() {
       rig->velocity = v + (aim * speedMove * kDashSpeedFactor - v) * k;
       t += engine::Time::fixedDeltaTime();
     }
+    if (rig) flying = rig->velocity;
     flown += engine::Time::fixedDeltaTime();
     co_await engine::WaitFixedStep();
   }

@@ -74,22 +74,27 @@ TEST_F(ChargeTest, AReleaseAfterTheStanceEndsTheCharge) {
   EXPECT_EQ(user().energy, energy) << "no more gain";
 }
 
-TEST_F(ChargeTest, AReleaseBeforeTheStanceIsReachedDoesNotStopTheCharge) {
-  user().energy = 10;
-  user().isPressChargeDown = true;
-  Frames(2);
-  user().isPressChargeUp = true;
-  Frames(1);
-  Play(user(), "Charge");
-  user().SetHandleCharging();
-  Seconds(0.5f);
-  EXPECT_TRUE(user().isCharging);
-  EXPECT_TRUE(Bool(user(), "Charge"));
-  EXPECT_GT(user().energy, 10);
-  // The next release ends it.
-  user().isPressChargeUp = true;
-  Seconds(0.3f);
-  EXPECT_FALSE(user().isCharging);
+// A tap shorter than the way into the stance (a frame or two on a key, a quick touch) charges a moment
+// and gives the fighter back; it never leaves it charging until a second tap.
+TEST_F(ChargeTest, AReleaseBeforeTheStanceIsReachedEndsTheChargeOnceReached) {
+  for (const int heldFrames : {0, 1, 3}) {
+    SCOPED_TRACE(heldFrames);
+    SetUp();
+    user().energy = 10;
+    user().isPressChargeDown = true;
+    if (heldFrames > 0) Frames(heldFrames);
+    user().isPressChargeUp = true;
+    Frames(1);
+    Play(user(), "Charge");
+    user().SetHandleCharging();
+    Frames(1);
+    EXPECT_TRUE(user().isCharging) << "the stance is reached";
+    Seconds(0.3f);
+    EXPECT_FALSE(user().isCharging);
+    EXPECT_FALSE(Bool(user(), "Charge"));
+    EXPECT_FALSE(Fx(user(), "EnergyEffectRight")->activeSelf());
+    EXPECT_TRUE(user().isCanControlMove);
+  }
 }
 
 TEST_F(ChargeTest, AHitTakenEndsTheChargeAtOnce) {

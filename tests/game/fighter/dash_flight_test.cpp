@@ -3,6 +3,8 @@
 // chain window after the follow-up.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/math/vector.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
@@ -107,6 +109,63 @@ TEST_F(DashTest, ATouchEndsTheFlightInTheFollowUpAndOpensTheChainWindowLater) {
   EXPECT_FALSE(user().isForceToDash);
   EXPECT_FALSE(user().isForceToFlash);
   EXPECT_FALSE(Bool(user(), "Attack27")) << "left set, it would end the next dash's flight at once";
+}
+
+// A flight with nothing left to touch with, or nothing ahead, is a miss: it ends in the follow-up as a
+// touch would, so the fighter is never left flying (or hovering) in its dash for the rest of the round.
+TEST_F(DashTest, AFlightThatCanNoLongerTouchAnythingEndsInTheFollowUp) {
+  const struct {
+    const char* what;
+    std::function<void()> during;
+  } cases[] = {
+      {"its box hidden by a beam", [this] { AttackBox(user())->SetActive(false); }},
+      {"flown past the enemy",
+       [this] {
+         Seconds(1.1f);
+         // The enemy turns up behind the dasher once the homing is over.
+         const Vector3 behind = user().transform()->position() - user().rig->velocity.normalized() * 20.0f;
+         opponent().GetComponent<engine::Rigidbody>()->SetPosition(behind);
+       }},
+      {"flown its longest",
+       [this] {
+         opponent().GetComponent<engine::Rigidbody>()->SetPosition({0.0f, 10.0f, 5000.0f});
+         Seconds(1.5f);
+       }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    StartFlight();
+    Frames(3);
+    k.during();
+    Seconds(0.6f);
+    EXPECT_FALSE(user().isDasing);
+    EXPECT_FALSE(Fx(user(), "MagicFlashRight")->activeSelf());
+    EXPECT_EQ(user().rig->velocity, Vector3::zero());
+    EXPECT_TRUE(Bool(user(), "Attack27"));
+    Seconds(0.35f);
+    Play(user(), "Idle");
+    Frames(2);
+    EXPECT_FALSE(user().isDash);
+  }
+}
+
+TEST_F(DashTest, AFreezeAfterTheHomingHoldsTheDashThenItFliesOnAsBefore) {
+  opponent().GetComponent<engine::Rigidbody>()->SetPosition({0.0f, 10.0f, 600.0f});
+  Frames(2);
+  StartFlight();
+  Seconds(1.1f);
+  const Vector3 velocity = user().rig->velocity;
+  user().isStopTime = true;
+  Frames(2);
+  const Vector3 heldAt = user().transform()->position();
+  Seconds(0.5f);
+  EXPECT_EQ(user().transform()->position(), heldAt);
+  user().isStopTime = false;
+  Seconds(0.2f);
+  EXPECT_TRUE(user().isDasing);
+  EXPECT_EQ(user().rig->velocity, velocity);
+  EXPECT_GT(Vector3::Distance(user().transform()->position(), heldAt), velocity.magnitude() * 0.1f);
 }
 
 TEST_F(DashTest, AHitTakenInFlightEndsTheDash) {

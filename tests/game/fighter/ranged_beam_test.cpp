@@ -3,6 +3,7 @@
 // draws from a touch, down to what each hit costs a guarding enemy.
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "game/fighter/laser_controller.h"
 #include "tests/game/fighter/ranged_fixture.h"
@@ -160,6 +161,20 @@ TEST_F(BeamControllerTest, ASkillProjectileIsHeldUntilItsFighterRemovesItThenThe
   EXPECT_FALSE(beam->isStop);
   EXPECT_NE(beam->length, length);
   EXPECT_TRUE(user().isHandleDamageUltimate) << "the ray reaches the enemy again";
+}
+
+TEST_F(BeamControllerTest, AnEnemyThatLeavesTheBeamTakesNoMoreHits) {
+  user().isUltimating = true;
+  Show(500.0f);
+  Seconds(0.3f);
+  ASSERT_LT(opponent().hp, opponent().maxHP) << "the beam hits while it touches";
+  opponent().GetComponent<engine::Rigidbody>()->SetPosition(opponent().transform()->position() +
+                                                            Vector3{0.0f, 200.0f, 0.0f});
+  Frames(2);
+  const int hp = opponent().hp;
+  Seconds(0.6f);
+  EXPECT_FALSE(user().isHandleDamageUltimate);
+  EXPECT_EQ(opponent().hp, hp);
 }
 
 // The schedule on the user's physics step alone, with the touch set by hand.
