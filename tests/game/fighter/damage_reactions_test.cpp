@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/physics/physics.h"
+#include "game/bot/ai.h"
 #include "game/fighter/body_box.h"
 #include "tests/game/fighter/melee_fixture.h"
 
@@ -98,12 +99,45 @@ TEST_F(ReactionTest, ANormalHitLandedDuringADashLeavesItsCooldownNearlyDone) {
 TEST_F(ReactionTest, ASkillHitHoldsTheVictimAsRushingForAShortWhile) {
   Hit(&Player::isHandleDamageSkillNormal);
   EXPECT_TRUE(victim().isDisableRush);
+  EXPECT_TRUE(victim().isRush) << "the knock-back's start must not clear the lock";
   Seconds(0.1f);
   EXPECT_TRUE(victim().isDisableRush);
+  EXPECT_TRUE(victim().isRush);
   Seconds(0.1f);
   EXPECT_FALSE(victim().isDisableRush);
   EXPECT_FALSE(victim().isRush);
   EXPECT_EQ(victim().timeDisableRush, 0.0f);
+}
+
+// The pushes that are not stuns: the victim really travels, away from its enemy, about as far as its
+// speed and length say (eased by curveRush, so between a quarter and the whole of speed × length).
+TEST_F(ReactionTest, EveryNonStunKnockBackMovesTheVictimAway) {
+  const struct {
+    const char* what;
+    bool Player::*flag;
+    float speed, seconds;
+  } cases[] = {
+      {"normal hit", &Player::isHandleDamageAttackNormal, 60.0f, 0.12f},
+      {"skill hit", &Player::isHandleDamageSkillNormal, 120.0f, 0.04f},
+      {"blocked hit", &Player::isHandleGuardAttackNormal, 60.0f, 0.12f},
+      {"blocked skill hit", &Player::isHandleGuardSkillNormal, 60.0f, 0.12f},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    Begin();
+    // Nothing but the push may move it.
+    if (victim().ai) victim().ai->SetEnabled(false);
+    Frames(2);
+    const Vector3 away = -victim().BodyBoxForward();
+    const Vector3 start = victim().transform()->position();
+    Hit(k.flag);
+    Seconds(0.6f);
+    const Vector3 moved = victim().transform()->position() - start;
+    EXPECT_GT(Vector3::Dot(moved, away), 0.25f * k.speed * k.seconds);
+    EXPECT_LE(moved.magnitude(), k.speed * k.seconds + 1e-3f);
+    EXPECT_NEAR(Vector3::Cross(moved, away).magnitude(), 0.0f, 1e-2f);
+    EXPECT_EQ(victim().rig->velocity, Vector3::zero()) << "at rest once it has run its course";
+  }
 }
 
 TEST_F(ReactionTest, HitAnimationsCycleThroughTheirClips) {

@@ -134,6 +134,19 @@ TEST_F(GrabTest, AHitTakenDuringTheHoldEndsItAndItsZoom) {
   EXPECT_FALSE(camera().isCinematic);
 }
 
+// The grabber's own hit window of an earlier blow (half a second) is no hit taken during the hold.
+TEST_F(GrabTest, AGrabLandingSoonAfterTheGrabberWasHitKeepsItsHold) {
+  user().isHandleDamageAttackNormal = true;
+  Frames(1);
+  Seconds(0.2f);
+  ASSERT_TRUE(user().isDamageNormal);
+  LandGrab();
+  Seconds(0.2f);
+  EXPECT_TRUE(user().isGrabing);
+  EXPECT_TRUE(Bool(user(), "IsGrabSuccess"));
+  EXPECT_TRUE(camera().isCinematic);
+}
+
 TEST_F(GrabTest, AHitTakenWhileReachingOutCancelsTheGrab) {
   user().SetHandleGrab(0);
   user().isHandleDamageAttackNormal = true;
