@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct Seen {
   std::vector<bool> presses;
   bool operator==(const Seen&) const = default;
 };
+
+void PrintTo(const Seen& s, std::ostream* os) {
+  *os << "hp " << s.hp << ", energy " << s.energy << ", root " << s.root << ", body " << s.body
+      << ", cooldowns " << s.dash << "/" << s.fire << "/" << s.skill << "/" << s.ultimate << "/" << s.powerUp
+      << ", sub-HP bar " << s.subHP << ", " << s.state << " at " << s.stateTime << ", presses";
+  for (bool press : s.presses) *os << ' ' << press;
+}
 
 Seen See(const Player& p) {
   return {p.hp,
