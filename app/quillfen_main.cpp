@@ -66,10 +66,11 @@ client::ClientOptions WindowOptions(const app::CommandLine& cl, const std::strin
   options.frameStats = cl.frameStats;
   for (const auto& profile : content::FighterProfiles())
     options.portraitColors.push_back(profile.look.primary);
-  // Escape leaves the game from the menu, or from the screen it opened on while nothing lies beneath it.
-  options.isTopScreen = [firstScene] {
+  // Escape asks to leave the game from the menu and the attract mode; in a fight it pauses instead, and
+  // the pause panel leads to the menu.
+  options.isTopScreen = [] {
     const std::string name = engine::SceneManager::GetActiveScene().name;
-    return name == content::kMainMenu || name == firstScene;
+    return name == content::kMainMenu || name == content::kShowcase;
   };
   return options;
 }

@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/match/ui_panel.h"
 
 namespace content {
 
@@ -38,25 +37,6 @@ engine::Button* BuildPauseButton(Transform* canvas) {
   return back->gameObject()->AddComponent<engine::Button>();
 }
 
-void BuildPopupSetting(Transform* canvas) {
-  engine::Image* dim = Panel("Popup_Setting", canvas, Fill(), Color(0, 0, 0, 0.6f));
-  engine::Image* window = Panel("Window", dim->gameObject()->transform(), At(kCentre, {}, {900, 620}),
-                                Color(0.1f, 0.11f, 0.17f, 0.97f));
-  Label("Title", window->gameObject()->transform(), At({0.5f, 1}, {0, -30}, {800, 80}, {0.5f, 1}), "SETTINGS",
-        56);
-  // The dim catches every touch while it shows, so the panel must be able to close itself.
-  auto* panel = dim->gameObject()->AddComponent<game::UIPanel>();
-  engine::Image* close =
-      Panel("Button_Close", window->gameObject()->transform(), At({0.5f, 0}, {0, 50}, {420, 110}, {0.5f, 0}),
-            Color::FromBytes(90, 95, 110), "ui_button_wide");
-  Label("Text", close->gameObject()->transform(), Fill(), "RESUME", 40);
-  engine::Ref<game::UIPanel> target = panel;
-  close->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([target] {
-    if (target) target->ClosePanel();
-  });
-  dim->gameObject()->SetActive(false);
-}
-
 }  // namespace
 
 FightCanvas BuildFightCanvas() {
@@ -83,7 +63,7 @@ FightCanvas BuildFightCanvas() {
   hud.pauseButton = BuildPauseButton(t);
   hud.winUI = BuildResultPanel(t, true);
   hud.loseUI = BuildResultPanel(t, false);
-  BuildPopupSetting(t);
+  BuildPausePanel(t);
 
   engine::Image* fade = Panel("BgTranstation", t, Fill(), Color::black());
   fade->raycastTarget = false;  // only ever fades the scene in: touches go through to the controls

@@ -9,6 +9,8 @@
 //   2 energy bar: 0 background, 1 fill area → 0 fill, 2 label
 //   "Score": 0 round 1 → (0 empty, 1 mark), 1 round 2 → (0 empty, 1 mark)
 // Action buttons: 0 cooldown image (filled), 1 icon, 2 ready mark; the object carries PointerEvents.
+// Pause panel "Popup_Setting" → "Window": "Title", "OnlineNote", "Button_Resume", "Button_Restart",
+// "Button_Menu" (the match controller shows or hides the note and the restart as it opens it).
 #pragma once
 
 #include "engine/core/object.h"

@@ -24,4 +24,7 @@ Controls BuildControls(engine::Transform* canvas);
 // The result panel of a finished match, hidden.
 engine::GameObject* BuildResultPanel(engine::Transform* canvas, bool win);
 
+// The pause panel "Popup_Setting", hidden; it pauses the match while it shows.
+void BuildPausePanel(engine::Transform* canvas);
+
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "app/client/frame_stats.h"
 #include "app/client/game_viewport.h"
 #include "app/client/input_backend.h"
+#include "app/client/quit_question.h"
 #include "app/client/screenshot.h"
 #include "app/client/window.h"
 #include "engine/core/engine.h"
@@ -135,13 +136,15 @@ class Loop {
   void Handle(const SDL_Event& e) {
     switch (const WindowAction action = input_.Handle(e)) {
       case WindowAction::Quit:
+        // The window's close button means it: no question (the engine commits the save as it quits).
         engine_.Quit();
         break;
       case WindowAction::ToggleFullscreen:
         window_.ToggleFullscreen();
         break;
       case WindowAction::Escape:
-        if (TopScreen(options_)) engine_.Quit();
+        // Elsewhere Escape is the game's (a fight's pause panel).
+        if (TopScreen(options_)) quitQuestion_.Toggle();
         break;
       case WindowAction::Resized:
         Geometry();
@@ -207,6 +210,7 @@ class Loop {
   FrameRenderer renderer_;
   AudioBackend audio_;
   InputBackend input_;
+  QuitQuestion quitQuestion_{engine_};
   FrameStats stats_;
   FrameClock clock_;
   int plannedRate_ = 0, plannedRefresh_ = -1;

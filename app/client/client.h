@@ -33,8 +33,8 @@ struct ClientOptions {
   bool frameStats = false;
   // Colours of the portrait placeholders: sprite "portrait_…_n" takes entry n − 1.
   std::vector<engine::Color> portraitColors;
-  // Whether the screen showing is the top one, where Escape quits the game. Unset: while the first
-  // registered scene runs.
+  // Whether the screen showing is the top one, where Escape asks whether to quit the game (the player
+  // answers; see quit_question.h). Unset: while the first registered scene runs.
   std::function<bool()> isTopScreen;
 };
 

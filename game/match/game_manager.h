@@ -6,7 +6,8 @@
 //
 // Files by concern: game_manager_setup.cpp (arena and fighters), game_manager_flow.cpp (state machine,
 // count-in, score, end of round), game_manager_transitions.cpp (fades, time scale), game_manager_end.cpp
-// (result panel, rewards, leaving the match), game_manager_ad.cpp (the double-experience ad).
+// (result panel, rewards, leaving the match), game_manager_ad.cpp (the double-experience ad),
+// game_manager_pause.cpp (the pause panel and the paused match).
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/core/object.h"
 #include "engine/coro/scheduler.h"
 #include "engine/coro/sequence.h"
+#include "game/match/fight_hold.h"
 #include "game/match/match_keys.h"
 
 namespace engine {
@@ -114,6 +116,9 @@ class GameManager : public engine::Behaviour<GameManager> {
   int oldCP = 0;
   bool isLevelUp = false;
   int oldLevel = 0;
+  // Pause state.
+  bool isPaused = false;              // the pause panel holds the match still
+  float timeScaleBeforePause = 1.0f;  // what the pause found: 1, or a slow motion under way
 
   // Becomes Instance; offline, places the arena and spawns and links both fighters.
   void Awake() override;
@@ -121,6 +126,8 @@ class GameManager : public engine::Behaviour<GameManager> {
   void Start() override;
   // The per-frame state machine.
   void Update() override;
+  // Holds a pause asked for this frame, and keeps it held.
+  void LateUpdate() override;
   void OnDestroy() override;
 
   // Rounds won this match by `player` 1 (the user's side) or 2: the saved score, or the exhibition's.
@@ -135,8 +142,18 @@ class GameManager : public engine::Behaviour<GameManager> {
   // Redraws both sides' round marks from the score.
   void UpdateScoreUI();
   void SetEndGame();
-  // Shows the pause and settings panel.
+  // Shows the pause and settings panel, offering what the match allows: a restart only offline while
+  // the round is open, and online the word that the fight goes on.
   void ShowPopupSetting();
+  // Escape or a pad's Start: opens the pause panel, or closes it as its own Resume button does.
+  void TogglePopupSetting();
+  // Offline: from the end of this frame stops scaled time and holds both fighters and their bots where
+  // they stand; false when nothing was paused (online the other side plays on, and a pause already
+  // holds).
+  bool PauseGame();
+  // Lets the held match go; returns the time scale for the closing panel to put back, the one the
+  // pause found.
+  float ResumeGame();
   // Reloads the scene being played for the next round (the score carries over).
   void RestartOrNextLevelGame();
 
@@ -193,7 +210,15 @@ class GameManager : public engine::Behaviour<GameManager> {
   // level-up.
   void ShowInformation(int levelShown);
 
+  void HoldPause();
+  // Escape or a pad's Start toggles the pause panel, in every fight but the attract mode's.
+  void ReadPauseKeys();
+  // The pause panel under mainCanvas, or null.
+  engine::GameObject* PopupSetting() const;
+
   std::shared_ptr<engine::RewardedAd> rewardedAd;
+  FightHold fightHold;
+  bool pauseHeld = false;  // the asked-for pause has taken hold
 };
 
 // The mode of the match being played (GameManager::Mode), or the hand-over's when there is no match.

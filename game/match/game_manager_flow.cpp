@@ -50,6 +50,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+  ReadPauseKeys();
   // Online searching comes with the room work; the count-in below serves both scenes.
   if (statusGame == StatusGame::Start && onceTime) {
     StartSequence(HandleStartStatus());
@@ -88,13 +89,6 @@ void GameManager::UpdateScoreUI() {
 }
 
 void GameManager::SetEndGame() { statusGame = StatusGame::End; }
-
-void GameManager::ShowPopupSetting() {
-  if (mainCanvas)
-    if (engine::Transform* popup = mainCanvas->transform()->Find("Popup_Setting"))
-      popup->gameObject()->SetActive(true);
-  PlayClick();
-}
 
 engine::Sequence GameManager::HandleSlowMotion() {
   UpdateScoreUI();

@@ -46,9 +46,9 @@ engine::Sequence FadeOut(engine::Ref<engine::Image> overlay, float time, std::st
   engine::SceneManager::LoadScene(nameScene);
 }
 
-engine::Sequence RestoreNormalTimeScale() {
-  while (engine::Time::timeScale() != 1.0f) {
-    engine::Time::SetTimeScale(1.0f);
+engine::Sequence RestoreNormalTimeScale(float normal) {
+  while (engine::Time::timeScale() != normal) {
+    engine::Time::SetTimeScale(normal);
     co_await engine::WaitFrame();
   }
   co_await engine::WaitFrame();

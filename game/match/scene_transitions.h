@@ -17,9 +17,10 @@ namespace game {
 engine::Sequence FadeIn(engine::Ref<engine::Image> overlay, float time);
 // From clear to opaque over `time` seconds of scaled time, then loads `nameScene`.
 engine::Sequence FadeOut(engine::Ref<engine::Image> overlay, float time, std::string nameScene);
-// Time scale 1 at once. Each frame it resumes to find the scale slowed again it sets 1 anew; the first
-// frame it finds 1 it waits one frame more and ends (or earlier, with its owner). The physics step
-// length is the fighters' business and stays as it is.
-engine::Sequence RestoreNormalTimeScale();
+// Time scale `normal` (1 unless a pause gives back the slow motion it stopped) at once. Each frame it
+// resumes to find the scale changed again it sets `normal` anew; the first frame it finds `normal` it
+// waits one frame more and ends (or earlier, with its owner). The physics step length is the fighters'
+// business and stays as it is.
+engine::Sequence RestoreNormalTimeScale(float normal = 1.0f);
 
 }  // namespace game

@@ -123,7 +123,7 @@ TEST_P(FightCanvasTest, ThePausePanelClosesFromItsButtonAndFreesTheControls) {
   ASSERT_TRUE(popup->activeSelf());
   EXPECT_NE(ui->Raycast(ScreenCentre(gm().attackButton.get())).target.get(), gm().attackButton.get());
 
-  GameObject* close = popup->transform()->Find("Window/Button_Close")->gameObject();
+  GameObject* close = popup->transform()->Find("Window/Button_Resume")->gameObject();
   ASSERT_EQ(ui->Raycast(ScreenCentre(close)).target.get(), close);
   tap(close);
   EXPECT_FALSE(popup->activeSelf());

@@ -63,7 +63,7 @@ int Play(client::ClientOptions options, std::string scene, int quality) {
     return 2;
   }
   options.firstScene = scene;
-  options.isTopScreen = [] { return true; };  // Escape always leaves the preview
+  options.isTopScreen = [] { return true; };  // Escape always offers to leave the preview
   return client::RunClient(engine, options);
 }
 
