@@ -52,6 +52,8 @@ void LaserController::FixedUpdate() {
 float LaserController::Reach() const { return length / 10.0f * OvarAll_Size; }
 
 void LaserController::Update() {
+  // With time standing (a pause) the beam neither touches anew nor sparks: sparks live on scaled time.
+  if (engine::Time::deltaTime() <= 0.0f) return;
   // Touching is what the beam sees this frame: an enemy that has left the beam takes no more hits.
   if (owned) owned->isHandleDamageUltimate = false;
   const Vector3 along = transform()->forward().normalized();

@@ -177,6 +177,16 @@ TEST_F(BeamControllerTest, AnEnemyThatLeavesTheBeamTakesNoMoreHits) {
   EXPECT_EQ(opponent().hp, hp);
 }
 
+TEST_F(BeamControllerTest, WithTimeStandingTheBeamSparksNoMore) {
+  Show(500.0f);
+  Frames(1);
+  const int sparks = Count("BeamHit");
+  engine::Time::SetTimeScale(0.0f);  // the pause panel's hold
+  Frames(30);
+  EXPECT_EQ(Count("BeamHit"), sparks);
+  engine::Time::SetTimeScale(1.0f);
+}
+
 // The schedule on the user's physics step alone, with the touch set by hand.
 class BeamScheduleTest : public RangedTest {
  protected:
