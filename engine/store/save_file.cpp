@@ -283,6 +283,26 @@ OpenResult OpenVerified(const std::string& path, Role role) {
   return out;
 }
 
+std::string CopyForReading(const std::string& path, const std::string& into, bool* strayWal,
+                           std::string* error) {
+  namespace fs = std::filesystem;
+  const std::string copy = (fs::path(into) / "save.db").string();
+  std::error_code ec;
+  // The main file first: a log copied after it holds every commit the file lacks, or, restarted in
+  // between, a tie to a later file, and is then left out below.
+  for (const char* side : {"", "-journal", "-wal"}) {
+    if (*side && !fs::exists(path + side, ec)) continue;
+    fs::copy_file(path + side, copy + side, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      *error = "cannot read " + path + side + " (" + ec.message() + ")";
+      return "";
+    }
+  }
+  *strayWal = fs::exists(copy + "-wal", ec) && !WalBelongs(FirstBytes(copy, kHeaderSize), copy + "-wal");
+  if (*strayWal) fs::remove(copy + "-wal", ec);
+  return copy;
+}
+
 namespace {
 
 // The backup API's copy of `from` in a new file `tmp` (replacing whatever was there), synced.

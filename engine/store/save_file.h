@@ -55,6 +55,13 @@ OpenResult OpenVerified(const std::string& path, Role role);
 // empty or unreadable log is fine: SQLite replays nothing from it.
 bool WalBelongs(const std::string& header, const std::string& walPath);
 
+// For a reader outside the game (quillfen-save), which must see what the game would and change nothing:
+// copies the file into the folder `into`, with its rollback journal and with its -wal when that belongs
+// to it, so that SQLite's recovery (a journal rolled back, a log replayed) happens on the copy. Returns
+// the copy's path, or "" and *error. *strayWal tells whether a -wal was left out because it is not tied.
+std::string CopyForReading(const std::string& path, const std::string& into, bool* strayWal,
+                           std::string* error);
+
 // Copies the database `from` into the file `to` with the backup API. The copy is made in `to`.tmp and
 // renamed over `to` (after dropping its stale -wal / -shm), so `to` is either the old file or the new.
 bool CopyTo(sqlite3* from, const std::string& to, std::string* error);
