@@ -32,8 +32,10 @@ std::string Quoted(const std::string& key) {
 }
 
 Db OpenDb(const std::string& path, int flags, std::string* error) {
+  // A path is a file name, whatever SQLite's build does with URIs ("file:...") and ":memory:".
+  const std::string name = path.rfind("file:", 0) == 0 || path == ":memory:" ? "./" + path : path;
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK) {
     *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
