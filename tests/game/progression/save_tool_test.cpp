@@ -65,7 +65,13 @@ class SaveToolTest : public ::testing::Test {
     fs::remove(errFile);
     return run;
   }
-  std::string Quoted(const fs::path& p) const { return "'" + p.string() + "'"; }
+  // Appended piece by piece: "'" + a temporary string trips g++ 12's false -Wrestrict at -O3.
+  std::string Quoted(const fs::path& p) const {
+    std::string out = "'";
+    out += p.string();
+    out += "'";
+    return out;
+  }
   std::set<std::string> Listing() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
