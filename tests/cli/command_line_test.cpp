@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "command_line.h"
@@ -199,6 +201,26 @@ TEST(QuillfenBinary, BadArgumentsExitWithCodeTwo) {
     ASSERT_TRUE(WIFEXITED(status)) << args;
     EXPECT_EQ(WEXITSTATUS(status), 2) << args;
   }
+}
+
+TEST(QuillfenBinary, AHeadlessRunSaysWhenItsSaveWasStartedAnew) {
+  char folder[] = "/tmp/quillfen-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string save = std::string(folder) + "/save.db", err = std::string(folder) + "/err.txt";
+  std::FILE* garbage = std::fopen(save.c_str(), "w");
+  ASSERT_NE(garbage, nullptr);
+  std::fputs("this is no save, and there is no backup beside it", garbage);
+  std::fclose(garbage);
+  const std::string cmd =
+      std::string(QUILLFEN_BINARY) + " --headless --frames 1 --save " + save + " >/dev/null 2>" + err;
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::ifstream in(err);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(said.find("quillfen: Your save could not be read; a new save was started."), std::string::npos)
+      << said;
+  std::filesystem::remove_all(folder);
 }
 #endif
 
