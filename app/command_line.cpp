@@ -132,7 +132,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
       out.frames = n;
       playTimeGiven = true;
     } else if (a == "--autopilot") {
-      if (auto e = number(1, 5)) return e;
+      if (auto e = number(1, 5)) return *e + " (a bot level from 1 to 5)";
       out.autopilot = static_cast<int>(n);
     } else if (a == "--max-frames") {
       if (auto e = number(1, 1000000000)) return e;

@@ -90,7 +90,7 @@ TEST(CommandLine, NumbersOutOfRangeSayTheRangeAndEchoesStayShort) {
   const Case cases[] = {
       {{"--character", "12"}, "--character takes 0-11, not 12"},
       {{"--map", "-1"}, "--map takes 0-6, not -1"},
-      {{"--autopilot", "9"}, "--autopilot takes 1-5, not 9"},
+      {{"--autopilot", "9"}, "--autopilot takes 1-5, not 9 (a bot level from 1 to 5)"},
       {{"--frames", "-5"}, "--frames takes 0-2160000, not -5"},
       {{"--character", longValue}, "--character takes a whole number, not '" + std::string(77, '9') + "...'"},
       {{longWord}, "unknown option '" + std::string(77, 'x') + "...'"},
