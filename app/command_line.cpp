@@ -1,7 +1,11 @@
 #include "command_line.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
+
+#include "echoed_value.h"
 
 namespace app {
 
@@ -50,12 +54,34 @@ bool ToFloat(const std::string& text, float& out) {
   return errno == 0 && end && *end == '\0';
 }
 
+// A save is a regular file (made if missing). SQLite would read "file:..." as a URI and ":memory:" as no
+// file at all, and a folder, device or FIFO holds no save: each would play on in memory and lose it all.
+std::optional<std::string> CheckSavePath(const std::string& path) {
+  if (path.rfind("file:", 0) == 0) return "--save takes a file path, not a URI like " + Echoed(path);
+  if (path == ":memory:") return "--save takes a file path; " + Echoed(path) + " would keep nothing";
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  const bool exists = !ec && std::filesystem::exists(status);
+  if ((exists && !std::filesystem::is_regular_file(status)) || (!exists && path.back() == '/'))
+    return "--save needs a save file, and " + Echoed(path) + " is not a regular file";
+  return std::nullopt;
+}
+
+// The first of `options` that was given, or null.
+const char* FirstGiven(std::initializer_list<std::pair<const char*, bool>> options) {
+  for (const auto& [name, given] : options)
+    if (given) return name;
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out) {
   bool stageGiven = false;
   bool playTimeGiven = false;
   bool summaryGiven = false;
+  bool windowGiven = false;
+  bool atFrameGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) -> bool {
@@ -67,7 +93,9 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
     long long n = 0;
     auto number = [&](long long lo, long long hi) -> std::optional<std::string> {
       if (!value(v)) return a + " needs a value";
-      if (!ToLong(v, n) || n < lo || n > hi) return a + " takes a whole number, not '" + v + "'";
+      if (!ToLong(v, n)) return a + " takes a whole number, not " + Echoed(v);
+      if (n < lo || n > hi)
+        return a + " takes " + std::to_string(lo) + "-" + std::to_string(hi) + ", not " + std::to_string(n);
       return std::nullopt;
     };
     if (a == "--help" || a == "-h") {
@@ -81,7 +109,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
     } else if (a == "--showcase") {
       out.showcase = true;
     } else if (a == "--character" || a == "--stage" || a == "--map") {
-      if (auto e = number(-1000000, 1000000)) return e;
+      // The stage's range depends on the mode, which may come later: checked once all is read.
+      if (auto e = a == "--character" ? number(0, 11)
+                   : a == "--map"     ? number(0, 6)
+                                      : number(INT_MIN, INT_MAX))
+        return e;
       if (a == "--character") out.quickStart.character = static_cast<int>(n);
       if (a == "--stage") {
         out.quickStart.stage = static_cast<int>(n);
@@ -93,20 +125,20 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
       out.quickStart.mode = v;
     } else if (a == "--seconds") {
       if (!value(v) || !ToFloat(v, out.seconds) || !(out.seconds >= 0.0f) || out.seconds > 36000.0f)
-        return "--seconds takes a number of seconds from 0 to 36000, not '" + v + "'";
+        return "--seconds takes a number of seconds from 0 to 36000, not " + Echoed(v);
       playTimeGiven = true;
     } else if (a == "--frames") {
       if (auto e = number(0, 2160000)) return e;
       out.frames = n;
       playTimeGiven = true;
     } else if (a == "--autopilot") {
-      if (auto e = number(1, 5)) return *e + " (a level from 1 to 5)";
+      if (auto e = number(1, 5)) return *e + " (a bot level from 1 to 5)";
       out.autopilot = static_cast<int>(n);
     } else if (a == "--max-frames") {
       if (auto e = number(1, 1000000000)) return e;
       out.maxFrames = n;
     } else if (a == "--summary") {
-      if (!value(v) || (v != "text" && v != "json")) return "--summary takes text or json, not '" + v + "'";
+      if (!value(v) || (v != "text" && v != "json")) return "--summary takes text or json, not " + Echoed(v);
       out.summaryText = v == "text";
       summaryGiven = true;
     } else if (a == "--seed") {
@@ -114,6 +146,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
       out.seed = static_cast<unsigned long long>(n);
     } else if (a == "--save") {
       if (!value(v) || v.empty()) return "--save needs a file path";
+      if (auto e = CheckSavePath(v)) return e;
       out.savePath = v;
     } else if (a == "--window") {
       if (!value(v)) return "--window needs a size like 1280x720";
@@ -121,9 +154,10 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
       long long w = 0, h = 0;
       if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 320 ||
           h < 180 || w > 16384 || h > 16384)
-        return "--window takes a size like 1280x720 (at least 320x180), not '" + v + "'";
+        return "--window takes a size like 1280x720 (at least 320x180), not " + Echoed(v);
       out.windowWidth = static_cast<int>(w);
       out.windowHeight = static_cast<int>(h);
+      windowGiven = true;
     } else if (a == "--fullscreen") {
       out.fullscreen = true;
     } else if (a == "--screenshot") {
@@ -132,12 +166,22 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
     } else if (a == "--at-frame") {
       if (auto e = number(1, 1000000)) return e;
       out.screenshotFrame = static_cast<int>(n);
+      atFrameGiven = true;
     } else if (a == "--frame-stats") {
       out.frameStats = true;
     } else {
-      return "unknown option '" + a + "'";
+      return "unknown option " + Echoed(a);
     }
   }
+  // Options that ask for opposite runs are refused rather than one of them silently ignored.
+  if (out.autopilot)
+    if (const char* other =
+            FirstGiven({{"--demo", out.demo}, {"--window", windowGiven}, {"--fullscreen", out.fullscreen}}))
+      return std::string("--autopilot cannot be combined with ") + other + " (it plays headless)";
+  if (out.headless)
+    if (const char* other = FirstGiven(
+            {{"--window", windowGiven}, {"--fullscreen", out.fullscreen}, {"--at-frame", atFrameGiven}}))
+      return std::string("--headless cannot be combined with ") + other;
   // A match under the autopilot lasts until it is decided: only its frame limit applies.
   if (out.maxFrames && !out.autopilot) return "--max-frames applies to --autopilot only";
   if (summaryGiven && !out.autopilot) return "--summary applies to --autopilot only";

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "echoed_value.h"
 #include "engine/store/saved_state.h"
 #include "game/match/match_keys.h"
 #include "game/progression/database.h"
@@ -39,16 +40,15 @@ const ModeLadder* FindMode(const std::string& mode) {
 
 std::optional<std::string> Validate(const QuickStart& q) {
   if (q.character < 0 || q.character >= kCharacters)
-    return "--character takes a character id from 0 to 11, not " + std::to_string(q.character);
+    return "--character takes 0-11, not " + std::to_string(q.character);
   const ModeLadder* m = FindMode(q.mode);
-  if (!m) return "--mode takes Campaign, Tournament, Challenge or Training, not '" + q.mode + "'";
+  if (!m) return "--mode takes Campaign, Tournament, Challenge or Training, not " + Echoed(q.mode);
   if (q.stage < 0 || q.stage >= m->stages) {
     if (!m->stageKey) return "--stage does not apply to Training";
-    return "--stage for " + q.mode + " runs from 0 to " + std::to_string(m->stages - 1) + ", not " +
+    return "--stage for " + q.mode + " takes 0-" + std::to_string(m->stages - 1) + ", not " +
            std::to_string(q.stage);
   }
-  if (q.map && (*q.map < 0 || *q.map >= kMaps))
-    return "--map takes an arena from 0 to 6, not " + std::to_string(*q.map);
+  if (q.map && (*q.map < 0 || *q.map >= kMaps)) return "--map takes 0-6, not " + std::to_string(*q.map);
   return std::nullopt;
 }
 

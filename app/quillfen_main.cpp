@@ -81,6 +81,9 @@ int RunGame(const app::CommandLine& cl, bool windowed) {
   std::unique_ptr<engine::SaveStore> store =
       engine::SaveStore::Open(cl.savePath.empty() ? engine::SaveStore::DefaultPath() : cl.savePath);
   engine::SavedState::Use(store.get());
+  // What happened to the save, in the player's words (the log line above it says why).
+  if (const std::string notice = store->notice(); !notice.empty())
+    std::fprintf(stderr, "quillfen: %s\n", notice.c_str());
   // No advertising network on the desktop: the rewarded ads (double experience) are our own house ads.
   engine::UseRewardedAds(&engine.AddSystem<engine::HouseAdService>(), kHouseAdUnit);
 

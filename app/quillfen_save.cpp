@@ -3,13 +3,13 @@
 //   quillfen-save SAVE          every key, sorted, one per line: key<TAB>type<TAB>value
 //   quillfen-save --init SAVE   a new save holding what the game's first run writes
 //
-// Reading opens the file read-only and never changes it. Errors print one line and exit with 2; a
-// readable save with rows that fail their checksum or type is still printed, then reported, exit 1.
+// Reading never changes the file: a copy is read, recovered the way the game recovers the file. Errors print
+// one line and exit with 2; a readable save with rows that fail their checksum or type is still printed, then
+// reported, exit 1.
 #include <sqlite3.h>
+#include <stdlib.h>
 
-#include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/store/save_file.h"
 #include "engine/store/saved_state.h"
 #include "engine/store/saved_value.h"
 #include "game/progression/database.h"
@@ -102,33 +103,48 @@ std::string Shown(const engine::SavedValue& v) {
   return "";
 }
 
-// A save in WAL mode makes even a read-only reader create its -wal and -shm files. Without a -wal
-// there is nothing outside the main file to read, so it is opened as immutable and stays untouched; with
-// one (the game is running, or stopped mid-write) the log must be read, side files and all.
-std::string ReadOnlyUri(const std::string& path) {
-  std::string uri = "file:";
-  for (unsigned char ch : std::filesystem::absolute(path).string()) {
-    if (std::isalnum(ch) || std::strchr("/-._~", ch)) {
-      uri += static_cast<char>(ch);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", ch);
-      uri += hex;
-    }
+// A fresh folder for the copy that is read, removed with what is in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "quillfen-save-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
   }
-  std::error_code ec;
-  uri += "?mode=ro";
-  if (!std::filesystem::exists(path + "-wal", ec)) uri += "&immutable=1";
-  return uri;
-}
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 int Dump(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return Fail(path, "no such save file");
 
+  // The game rolls back a journal left by a crash and replays a log tied to the file. A read-only open
+  // could do neither (and would still create side files), so a copy is opened instead, as the game
+  // opens the file itself.
+  TempFolder temp;
+  if (temp.path().empty()) return Fail(path, "cannot make a temporary folder to read the save in");
+  std::string error;
+  bool strayWal = false;
+  const std::string copy = engine::savefile::CopyForReading(path, temp.path(), &strayWal, &error);
+  if (copy.empty()) return Fail(path, error);
+  if (strayWal)
+    std::fprintf(stderr,
+                 "quillfen-save: %s-wal was not written on top of this save; read without it, as "
+                 "the game would\n",
+                 path.c_str());
+
   sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(ReadOnlyUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  // A name read as a path, never as a URI.
+  const int rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> db(raw, &sqlite3_close_v2);
   if (rc != SQLITE_OK) return Fail(path, std::string("cannot open: ") + sqlite3_errstr(rc));
 

@@ -1,6 +1,8 @@
 // One frame's 1,000 writes committed in one transaction, against the same writes each committed on its
 // own (SQLite autocommit). Both use WAL with synchronous=FULL, on a file in the working folder (not /tmp,
-// which may live in RAM and make syncs free).
+// which may live in RAM and make syncs free). Then the start of a game on a 1 MB save: the whole open
+// (integrity_check, every row's checksum, the backup copied, proven and rotated in), and the proof alone
+// (goal: within 20 ms).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/save_file.h"
 #include "engine/store/saved_state.h"
 #include "engine/store/saved_value.h"
 
@@ -87,8 +90,47 @@ void AutocommitPerWrite(benchmark::State& state) {
   RemoveDatabase(path);
 }
 
+// A save of about 1 MB: 4,500 strings of 200 bytes under keys like the game's.
+std::string MakeOneMegabyteSave(const char* name) {
+  const std::string path = (std::filesystem::current_path() / name).string();
+  RemoveDatabase(path);
+  for (const char* suffix : {".bak.1", ".bak.2"}) std::filesystem::remove(path + suffix);
+  auto store = engine::SaveStore::Open(path);
+  for (int i = 0; i < 4500; ++i)
+    store->SetString("Character" + std::to_string(i % 12) + "Note" + std::to_string(i),
+                     std::string(200, 'q'));
+  return path;
+}
+
+void RemoveSave(const std::string& path) {
+  RemoveDatabase(path);
+  for (const char* suffix : {".bak.1", ".bak.2"}) std::filesystem::remove(path + suffix);
+}
+
+void OpenOneMegabyteSave(benchmark::State& state) {
+  const std::string path = MakeOneMegabyteSave("bench-saved-state-open.db");
+  for (auto _ : state) {
+    auto store = engine::SaveStore::Open(path);
+    benchmark::DoNotOptimize(store->GetString("Character0Note0"));
+  }
+  state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+  RemoveSave(path);
+}
+
+void ProveOneMegabyteSave(benchmark::State& state) {
+  const std::string path = MakeOneMegabyteSave("bench-saved-state-prove.db");
+  for (auto _ : state) {
+    engine::savefile::OpenResult opened = engine::savefile::OpenVerified(path, engine::savefile::Role::Save);
+    if (!opened.ok()) state.SkipWithError(opened.error.c_str());
+  }
+  state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024.0;
+  RemoveSave(path);
+}
+
 BENCHMARK(OneTransactionPerFrame)->Name(kFrameName)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(AutocommitPerWrite)->Name(kAutocommitName)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenOneMegabyteSave)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProveOneMegabyteSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Prints as usual, then the speed-up of one transaction per frame over a commit per write.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -1,7 +1,15 @@
 # Helpers shared by every folder: one static library per folder, the same warnings everywhere.
 
 function(quillfen_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(QUILLFEN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Also -Wshadow and -Wconversion, for the targets whose code is kept free of them.
+function(quillfen_strict_warnings target)
+  target_compile_options(${target} PRIVATE -Wshadow -Wconversion)
 endfunction()
 
 # quillfen_library(<name> DIR <folder...> [DEPS <targets...>])

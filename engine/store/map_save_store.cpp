@@ -4,8 +4,9 @@
 
 namespace engine {
 
-MapSaveStore::MapSaveStore(savefile::Rows rows, std::unique_ptr<savefile::Writer> writer, std::string where)
-    : writer_(std::move(writer)), where_(std::move(where)) {
+MapSaveStore::MapSaveStore(savefile::Rows rows, std::unique_ptr<savefile::Writer> writer, std::string where,
+                           std::string notice)
+    : writer_(std::move(writer)), where_(std::move(where)), notice_(std::move(notice)) {
   entries_.reserve(rows.size());
   for (auto& [key, value] : rows) entries_[key].value = std::move(value);
 }
@@ -60,6 +61,20 @@ void MapSaveStore::Put(const std::string& key, SavedValue value) {
   }
 }
 
+std::string MapSaveStore::notice() const {
+  // A store meant to live in memory (tests, a throwaway match) has nothing to tell.
+  if (!where_.empty() && !saving()) return "Progress is not being saved.";
+  return notice_;
+}
+
+void MapSaveStore::Checkpoint() {
+  Commit();
+  if (!saving()) return;
+  std::string error;
+  if (!savefile::RefreshBackups(writer_->db(), where_, &error))
+    Log::Warning("saved state: could not refresh the backup ", where_, ".bak (", error, ")");
+}
+
 void MapSaveStore::Commit() {
   if (dirtyKeys_.empty()) return;
   if (writer_) {
@@ -71,7 +86,7 @@ void MapSaveStore::Commit() {
       // The keys stay dirty: the next frame's commit tries them again.
       if (!commitFailing_)
         Log::Error("saved state: could not commit ", rows.size(), " keys to ", where_, " (", error,
-                   "); retrying at the next commit");
+                   "); progress is not being saved, retrying at the next commit");
       commitFailing_ = true;
       return;
     }

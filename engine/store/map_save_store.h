@@ -15,8 +15,10 @@ namespace engine {
 
 class MapSaveStore final : public SaveStore {
  public:
-  // `where` names the store in log lines.
-  MapSaveStore(savefile::Rows rows, std::unique_ptr<savefile::Writer> writer, std::string where);
+  // `where` is the save's path ("" for a store meant to live in memory); `notice` what the player is told
+  // about how it opened.
+  MapSaveStore(savefile::Rows rows, std::unique_ptr<savefile::Writer> writer, std::string where,
+               std::string notice = "");
   ~MapSaveStore() override;
 
   int GetInt(const std::string& key, int defaultValue) const override;
@@ -29,6 +31,9 @@ class MapSaveStore final : public SaveStore {
 
   void Commit() override;
   bool dirty() const override { return !dirtyKeys_.empty(); }
+  bool saving() const override { return writer_ && !commitFailing_; }
+  std::string notice() const override;
+  void Checkpoint() override;
 
  private:
   struct Entry {
@@ -43,6 +48,7 @@ class MapSaveStore final : public SaveStore {
   std::vector<std::string> dirtyKeys_;  // in the order first written since the last commit
   std::unique_ptr<savefile::Writer> writer_;
   std::string where_;
+  std::string notice_;
   bool commitFailing_ = false;  // the failure is logged once, until a commit succeeds again
 };
 

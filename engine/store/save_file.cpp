@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 namespace engine::savefile {
@@ -30,8 +32,10 @@ std::string Quoted(const std::string& key) {
 }
 
 Db OpenDb(const std::string& path, int flags, std::string* error) {
+  // A path is a file name, whatever SQLite's build does with URIs ("file:...") and ":memory:".
+  const std::string name = path.rfind("file:", 0) == 0 || path == ":memory:" ? "./" + path : path;
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK) {
     *error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -90,8 +94,10 @@ bool Damaged(OpenResult* out, std::string why) {
   return false;
 }
 
-bool QuickCheck(sqlite3* db, OpenResult* out) {
-  Stmt s = Prepare(db, "PRAGMA quick_check", &out->error);
+// integrity_check, not quick_check: only the full check compares the key index with the table, and a
+// damaged index loses writes (an upsert that misses its row) while every row still reads fine.
+bool IntegrityCheck(sqlite3* db, OpenResult* out) {
+  Stmt s = Prepare(db, "PRAGMA integrity_check", &out->error);
   if (!s) return SqliteFailure(db, out);
   std::string first;
   int rows = 0;
@@ -99,12 +105,13 @@ bool QuickCheck(sqlite3* db, OpenResult* out) {
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
     if (rows++ == 0) first = ColumnText(s.get(), 0);
   if (rc != SQLITE_DONE) return SqliteFailure(db, out);
-  if (rows != 1 || first != "ok") return Damaged(out, "quick_check: " + first);
+  if (rows != 1 || first != "ok") return Damaged(out, "integrity_check: " + first);
   return true;
 }
 
-// The prefs table must read exactly as we create it. A main file that is an empty database (new, or cut
-// off before its table was made) gets the table now.
+// The prefs table must read exactly as we create it. A main file with no backup that is an empty database
+// (new, or cut off before its table was made) gets the table now; with a backup beside it, an empty main
+// file is a save that lost its content.
 bool CheckSchema(sqlite3* db, Role role, OpenResult* out) {
   Stmt s = Prepare(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &out->error);
   if (!s) return SqliteFailure(db, out);
@@ -115,7 +122,8 @@ bool CheckSchema(sqlite3* db, Role role, OpenResult* out) {
   s.reset();
   auto objects = QueryText(db, "SELECT count(*) FROM sqlite_master", &out->error);
   if (!objects) return SqliteFailure(db, out);
-  if (*objects != "0" || role != Role::Save) return Damaged(out, "no prefs table");
+  if (*objects != "0") return Damaged(out, "no prefs table");
+  if (role != Role::NewSave) return Damaged(out, "empty, it holds no save");
   return Exec(db, kCreateTable, &out->error) || SqliteFailure(db, out);
 }
 
@@ -167,6 +175,51 @@ bool LoadRows(sqlite3* db, OpenResult* out) {
   return rc == SQLITE_DONE || SqliteFailure(db, out);
 }
 
+constexpr size_t kHeaderSize = 100;
+constexpr char kHeaderMagic[] = "SQLite format 3";  // and its terminating zero: 16 bytes
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+  auto b = [&](size_t i) { return uint32_t{static_cast<unsigned char>(bytes[at + i])}; };
+  return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+}
+
+// Up to `size` bytes from the start of the file; fewer when it is shorter, none when it cannot be read.
+std::string FirstBytes(const std::string& path, size_t size) {
+  std::ifstream in(path, std::ios::binary);
+  std::string out(size, '\0');
+  in.read(out.data(), static_cast<std::streamsize>(size));
+  out.resize(static_cast<size_t>(in.gcount()));
+  return out;
+}
+
+bool IsDatabaseHeader(const std::string& header) {
+  return header.size() >= kHeaderSize &&
+         header.compare(0, sizeof kHeaderMagic, kHeaderMagic, sizeof kHeaderMagic) == 0;
+}
+
+// SQLite reads a file whose format bytes (18 and 19) are off, but refuses every write to it: it is
+// damage, not a save that merely cannot be written now.
+bool CheckHeader(const std::string& header, OpenResult* out) {
+  if (!IsDatabaseHeader(header)) return true;  // SQLite itself tells an empty file from garbage
+  for (size_t at : {size_t{18}, size_t{19}})
+    if (header[at] != 1 && header[at] != 2) return Damaged(out, "its header is damaged (format bytes)");
+  return true;
+}
+
+std::string UnixTime() { return std::to_string(static_cast<long long>(std::time(nullptr))); }
+
+// Renames <path>-wal and <path>-shm to <path>-wal.stray-<unix time>...; returns the log's new name.
+std::string SetAsideWal(const std::string& path) {
+  std::error_code ec;
+  std::string stamp = ".stray-" + UnixTime();
+  for (int n = 2; std::filesystem::exists(path + "-wal" + stamp, ec); ++n)
+    stamp = ".stray-" + UnixTime() + "-" + std::to_string(n);
+  for (const char* side : {"-wal", "-shm"})
+    if (std::filesystem::exists(path + side, ec))
+      std::filesystem::rename(path + side, path + side + stamp, ec);
+  return path + "-wal" + stamp;
+}
+
 void SetPersistentWal(sqlite3* db, bool persist) {
   int flag = persist ? 1 : 0;
   sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
@@ -189,14 +242,41 @@ void SyncParentDirectory(const std::string& path) {
 
 }  // namespace
 
+// The log ties itself to the file: every -wal the store starts begins with a frame of page 1 whose
+// application_id is the user_version the file held when the log began, and whose user_version is new
+// (Writer::CheckpointAndTie). A log from another save or from an older copy of this one carries another
+// number, and SQLite, which checks a log's frames only against the log's own header, would replay it.
+bool WalBelongs(const std::string& header, const std::string& walPath) {
+  constexpr size_t kWalHeader = 32, kFrameHeader = 24;
+  const std::string wal = FirstBytes(walPath, kWalHeader + kFrameHeader + kHeaderSize);
+  if (wal.size() < kWalHeader + kFrameHeader + kHeaderSize) return true;  // no whole frame: nothing replays
+  const uint32_t magic = BigEndian32(wal, 0);
+  if (magic != 0x377f0682u && magic != 0x377f0683u) return true;  // SQLite ignores such a log
+  // A first frame whose salts differ from the header's is a log SQLite has restarted: nothing replays.
+  if (BigEndian32(wal, kWalHeader + 8) != BigEndian32(wal, 16) ||
+      BigEndian32(wal, kWalHeader + 12) != BigEndian32(wal, 20))
+    return true;
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(walPath, ec);
+  if (ec || size < kWalHeader + kFrameHeader + BigEndian32(wal, 8)) return true;
+  if (!IsDatabaseHeader(header) || BigEndian32(wal, kWalHeader) != 1) return false;
+  const std::string page1 = wal.substr(kWalHeader + kFrameHeader);
+  const uint32_t fileVersion = BigEndian32(header, 60);
+  // Or the file already holds this log's page 1: a checkpoint stopped part-way through it.
+  return BigEndian32(page1, 68) == fileVersion || BigEndian32(page1, 60) == fileVersion;
+}
+
 OpenResult OpenVerified(const std::string& path, Role role) {
   OpenResult out;
-  const int flags = SQLITE_OPEN_READWRITE | (role == Role::Save ? SQLITE_OPEN_CREATE : 0);
+  const std::string header = FirstBytes(path, kHeaderSize);
+  if (!CheckHeader(header, &out)) return out;
+  if (!WalBelongs(header, path + "-wal")) out.strayWal = SetAsideWal(path);
+  const int flags = SQLITE_OPEN_READWRITE | (role == Role::NewSave ? SQLITE_OPEN_CREATE : 0);
   Db db = OpenDb(path, flags, &out.error);
   if (!db) return out;
   // Closing a file SQLite cannot read deletes its -wal; a damaged file keeps it, to be moved aside with it.
   SetPersistentWal(db.get(), true);
-  if (!QuickCheck(db.get(), &out) || !CheckSchema(db.get(), role, &out) || !LoadRows(db.get(), &out)) {
+  if (!IntegrityCheck(db.get(), &out) || !CheckSchema(db.get(), role, &out) || !LoadRows(db.get(), &out)) {
     out.rows.clear();
     return out;
   }
@@ -205,36 +285,98 @@ OpenResult OpenVerified(const std::string& path, Role role) {
   return out;
 }
 
-bool CopyTo(sqlite3* from, const std::string& to, std::string* error) {
-  const std::string tmp = to + ".tmp";
-  RemoveWithSidecars(tmp);
-  {
-    Db dest = OpenDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
-    if (!dest || !Exec(dest.get(), "PRAGMA synchronous = FULL", error)) return false;
-    sqlite3_backup* backup = sqlite3_backup_init(dest.get(), "main", from, "main");
-    if (!backup) {
-      *error = sqlite3_errmsg(dest.get());
-      return false;
-    }
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-      *error = sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished);
-      dest.reset();
-      RemoveWithSidecars(tmp);
-      return false;
+std::string CopyForReading(const std::string& path, const std::string& into, bool* strayWal,
+                           std::string* error) {
+  namespace fs = std::filesystem;
+  const std::string copy = (fs::path(into) / "save.db").string();
+  std::error_code ec;
+  // The main file first: a log copied after it holds every commit the file lacks, or, restarted in
+  // between, a tie to a later file, and is then left out below.
+  for (const char* side : {"", "-journal", "-wal"}) {
+    if (*side && !fs::exists(path + side, ec)) continue;
+    fs::copy_file(path + side, copy + side, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      *error = "cannot read " + path + side + " (" + ec.message() + ")";
+      return "";
     }
   }
-  // A -wal left by the file being replaced would be replayed into the copy.
+  *strayWal = fs::exists(copy + "-wal", ec) && !WalBelongs(FirstBytes(copy, kHeaderSize), copy + "-wal");
+  if (*strayWal) fs::remove(copy + "-wal", ec);
+  return copy;
+}
+
+namespace {
+
+// The backup API's copy of `from` in a new file `tmp` (replacing whatever was there), synced.
+bool CopyInto(sqlite3* from, const std::string& tmp, std::string* error) {
+  RemoveWithSidecars(tmp);
+  Db dest = OpenDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
+  if (!dest || !Exec(dest.get(), "PRAGMA synchronous = FULL", error)) return false;
+  sqlite3_backup* backup = sqlite3_backup_init(dest.get(), "main", from, "main");
+  if (!backup) {
+    *error = sqlite3_errmsg(dest.get());
+    return false;
+  }
+  const int stepped = sqlite3_backup_step(backup, -1);
+  const int finished = sqlite3_backup_finish(backup);
+  if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+    *error = sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished);
+    dest.reset();
+    RemoveWithSidecars(tmp);
+    return false;
+  }
+  return true;
+}
+
+// Renames `from` over `to` after dropping the leftovers of `to`: a -wal left by the file being replaced
+// would be replayed into the copy.
+bool Replace(const std::string& from, const std::string& to, std::string* error) {
   std::error_code ec;
   for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(to + suffix, ec);
-  std::filesystem::rename(tmp, to, ec);
+  std::filesystem::rename(from, to, ec);
   if (ec) {
     *error = ec.message();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CopyTo(sqlite3* from, const std::string& to, std::string* error) {
+  const std::string tmp = to + ".tmp";
+  if (!CopyInto(from, tmp, error)) return false;
+  if (!Replace(tmp, to, error)) {
     RemoveWithSidecars(tmp);
     return false;
   }
   SyncParentDirectory(to);
+  return true;
+}
+
+std::vector<std::string> BackupPaths(const std::string& path) {
+  return {path + ".bak", path + ".bak.1", path + ".bak.2"};
+}
+
+bool RefreshBackups(sqlite3* from, const std::string& path, std::string* error) {
+  const std::vector<std::string> backups = BackupPaths(path);
+  const std::string tmp = backups.front() + ".tmp";
+  if (!CopyInto(from, tmp, error)) return false;
+  // A copy that does not prove sound (the pages it was read from are damaged) must not push out a good one.
+  if (OpenResult copy = OpenVerified(tmp, Role::Backup); !copy.ok()) {
+    *error = "the copy fails its check (" + copy.error + ")";
+    RemoveWithSidecars(tmp);
+    return false;
+  }
+  std::error_code ec;
+  for (size_t i = backups.size() - 1; i > 0; --i)
+    if (std::filesystem::exists(backups[i - 1], ec) && !Replace(backups[i - 1], backups[i], error))
+      return false;
+  if (!Replace(tmp, backups.front(), error)) {
+    RemoveWithSidecars(tmp);
+    return false;
+  }
+  SyncParentDirectory(path);
   return true;
 }
 
@@ -283,7 +425,21 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
   }
   // Statement journals in memory: with temp files SQLite sets up a large buffer for every write
   // statement, which costs more than the rows themselves.
-  if (!Exec(db.get(), "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY", error)) return nullptr;
+  if (!Exec(db.get(), "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 0",
+            error))
+    return nullptr;
+  // A read-only file, or one whose header forbids writes, opens and reads fine; every commit would fail.
+  if (sqlite3_db_readonly(db.get(), "main") != 0) {
+    *error = "the file is read-only";
+    return nullptr;
+  }
+  sqlite3_wal_hook(
+      db.get(),
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Writer*>(self)->walPages_ = pages;
+        return SQLITE_OK;
+      },
+      w.get());
   w->begin_ = Prepare(db.get(), "BEGIN IMMEDIATE", error);
   w->commit_ = Prepare(db.get(), "COMMIT", error);
   w->rollback_ = Prepare(db.get(), "ROLLBACK", error);
@@ -291,7 +447,31 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
   w->upsertBatch_ = Prepare(db.get(), UpsertSql(kBatchRows).c_str(), error);
   if (!w->begin_ || !w->commit_ || !w->rollback_ || !w->upsertOne_ || !w->upsertBatch_) return nullptr;
   w->db_ = std::move(db);
+  // Also the proof that the file takes a write: a full disk or a file size limit shows here, once.
+  if (!w->CheckpointAndTie(error)) return nullptr;
   return w;
+}
+
+// Moves the log into the file and starts the next log with its tie (WalBelongs). A checkpoint that cannot
+// finish (a reader holds the log) leaves the log as it is, still tied, and is tried again later: the tie
+// must be the first frame of a log, never appended to one.
+bool Writer::CheckpointAndTie(std::string* error) {
+  sqlite3* db = db_.get();
+  int logPages = -1, checkpointed = -1;
+  if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, &logPages, &checkpointed) !=
+          SQLITE_OK ||
+      logPages != 0)
+    return true;
+  auto version = QueryText(db, "PRAGMA user_version", error);
+  if (!version) return false;
+  const int32_t old = static_cast<int32_t>(std::stoll(*version));
+  int32_t next = old;
+  while (next == old || next == 0) sqlite3_randomness(sizeof next, &next);
+  const std::string tie = "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(old) +
+                          "; PRAGMA user_version = " + std::to_string(next) + "; COMMIT";
+  if (Exec(db, tie.c_str(), error)) return true;
+  if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", error);
+  return false;
 }
 
 // The statements go before the connection.
@@ -329,6 +509,8 @@ bool Writer::Write(const std::vector<RowRef>& rows, std::string* error) {
     next += static_cast<size_t>(count);
   }
   if (!run(commit_.get())) return fail();
+  std::string checkpointError;  // a checkpoint that fails now is tried again after the next commit
+  if (walPages_ >= kCheckpointPages) CheckpointAndTie(&checkpointError);
   return true;
 }
 

@@ -28,26 +28,50 @@ using Rows = std::unordered_map<std::string, SavedValue>;
 extern const char* const kCreateTable;
 
 enum class Role {
-  Save,    // the main file: created if missing; an empty database gets the table
-  Backup,  // an existing copy that must hold the table already
+  NewSave,  // the main file with no backup beside it: created if missing; an empty database gets the table
+  Save,     // the main file while a backup exists: it must exist and hold the table already
+  Backup,   // an existing copy that must hold the table already
 };
 
 struct OpenResult {
   Db db;              // set only when the file proved sound
   Rows rows;          // every row, verified
   std::string error;  // why the file is not usable
-  // The file's content is bad (not a database, corrupt, wrong layout, a bad row). Otherwise it could not
-  // be read now (missing, locked, no permission...) and says nothing about the file.
+  // The file's content is bad (not a database, corrupt, wrong layout, a bad row, empty while a backup
+  // exists). Otherwise it could not be read now (locked, no permission...) and says nothing about the file.
   bool damaged = false;
+  // A -wal beside the file that was not written on top of it (another save's, or an older copy): it was
+  // renamed to this name, with its -shm, instead of being replayed into the file.
+  std::string strayWal;
   bool ok() const { return db != nullptr; }
 };
 
-// Opens the file and proves it: SQLite's quick_check, the schema, then every row's type and checksum.
+// Opens the file and proves it: its header, that its -wal belongs to it, SQLite's integrity_check (which
+// also compares the key index with the table), the schema, then every row's type and checksum.
 OpenResult OpenVerified(const std::string& path, Role role);
+
+// Whether the -wal at `walPath` may be replayed into the database whose first bytes are `header` (at
+// least 100): false when it holds frames that were not written on top of exactly that file. A missing,
+// empty or unreadable log is fine: SQLite replays nothing from it.
+bool WalBelongs(const std::string& header, const std::string& walPath);
+
+// For a reader outside the game (quillfen-save), which must see what the game would and change nothing:
+// copies the file into the folder `into`, with its rollback journal and with its -wal when that belongs
+// to it, so that SQLite's recovery (a journal rolled back, a log replayed) happens on the copy. Returns
+// the copy's path, or "" and *error. *strayWal tells whether a -wal was left out because it is not tied.
+std::string CopyForReading(const std::string& path, const std::string& into, bool* strayWal,
+                           std::string* error);
 
 // Copies the database `from` into the file `to` with the backup API. The copy is made in `to`.tmp and
 // renamed over `to` (after dropping its stale -wal / -shm), so `to` is either the old file or the new.
 bool CopyTo(sqlite3* from, const std::string& to, std::string* error);
+
+// The backups of the save at `path`, newest first: <path>.bak, <path>.bak.1, <path>.bak.2.
+std::vector<std::string> BackupPaths(const std::string& path);
+
+// Copies `from` into a new newest backup of `path` and proves the copy; only then are the older ones
+// shifted down by one (the oldest dropped) and the copy put first. On failure the rotation is untouched.
+bool RefreshBackups(sqlite3* from, const std::string& path, std::string* error);
 
 // One row to write; the pointers live for one Write call.
 struct RowRef {
@@ -58,20 +82,28 @@ struct RowRef {
 // Writes rows into a proven save with prepared statements and bound parameters.
 class Writer {
  public:
-  // Switches the file to WAL with full syncs and prepares the statements; null (and *error) on failure.
+  // Switches the file to WAL with full syncs, prepares the statements and proves that the file takes a
+  // write (it starts a -wal tied to the file); null (and *error) when any of it fails.
   static std::unique_ptr<Writer> Create(Db db, std::string* error);
   ~Writer();
 
   // All rows in one BEGIN IMMEDIATE ... COMMIT; on failure it rolls back and nothing is written.
   bool Write(const std::vector<RowRef>& rows, std::string* error);
+  sqlite3* db() const { return db_.get(); }
 
  private:
   Writer() = default;
   // Rows go in batches of multi-row INSERTs: SQLite pays a fixed cost per statement.
   static constexpr int kBatchRows = 64;
+  // SQLite's own automatic checkpoint is off: the store checkpoints once the log holds this many pages,
+  // and starts the next log with the page that ties it to the file.
+  static constexpr int kCheckpointPages = 1000;
+
+  bool CheckpointAndTie(std::string* error);
 
   Db db_;
   Stmt begin_, commit_, rollback_, upsertOne_, upsertBatch_;
+  int walPages_ = 0;  // pages in the -wal after the last commit (SQLite's WAL hook)
 };
 
 }  // namespace engine::savefile

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/store/map_save_store.h"
@@ -22,56 +23,77 @@ bool Exists(const std::string& path) {
   return fs::exists(path, ec);
 }
 
+// What the player is told about the save; the log says why.
+constexpr const char* kRestoredNotice = "Your save was damaged and has been restored from a backup.";
+constexpr const char* kFreshNotice = "Your save could not be read; a new save was started.";
+
+std::vector<std::string> ExistingBackups(const std::string& path) {
+  std::vector<std::string> out;
+  for (const std::string& b : savefile::BackupPaths(path))
+    if (Exists(b)) out.push_back(b);
+  return out;
+}
+
 std::unique_ptr<SaveStore> MemoryFallback(const std::string& path, const std::string& why,
                                           savefile::Rows rows = {}) {
   Log::Error("saved state: cannot write a save at ", path, " (", why, "); progress is kept in memory only");
-  return std::make_unique<MapSaveStore>(std::move(rows), nullptr, "memory");
+  return std::make_unique<MapSaveStore>(std::move(rows), nullptr, path);
 }
 
 // A proven file becomes the store; a file that will not take writes leaves its values in memory.
-std::unique_ptr<SaveStore> Serve(const std::string& path, savefile::OpenResult opened) {
+std::unique_ptr<SaveStore> Serve(const std::string& path, savefile::OpenResult opened,
+                                 std::string notice = "") {
   std::string error;
   auto writer = savefile::Writer::Create(std::move(opened.db), &error);
   if (!writer) return MemoryFallback(path, error, std::move(opened.rows));
-  return std::make_unique<MapSaveStore>(std::move(opened.rows), std::move(writer), path);
+  return std::make_unique<MapSaveStore>(std::move(opened.rows), std::move(writer), path, std::move(notice));
 }
 
-// Renames the main file and its backup, with their SQLite leftovers, to <name>.corrupt-<unix time> (and
-// <name>.corrupt-<time>-wal ..., so the pair still opens together). Returns the suffix used.
-std::string MoveAside(const std::string& path, const std::string& backup) {
-  std::string stamp = ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-  for (int n = 2; Exists(path + stamp) || Exists(backup + stamp); ++n)
-    stamp =
-        ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-" + std::to_string(n);
+void LogStrayWal(const std::string& path, const savefile::OpenResult& opened) {
+  if (!opened.strayWal.empty())
+    Log::Warning("saved state: ", path, "-wal was not written on top of ", path,
+                 " (another save's, or an older copy); set aside as ", opened.strayWal, " and not replayed");
+}
+
+// Renames the main file and its backups, with their SQLite leftovers, to <name>.corrupt-<unix time> (and
+// <name>.corrupt-<time>-wal ..., so a pair still opens together). Returns the suffix used.
+std::string MoveAside(const std::vector<std::string>& files) {
+  const std::string time = std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string stamp = ".corrupt-" + time;
+  auto taken = [&] {
+    for (const std::string& f : files)
+      if (Exists(f + stamp)) return true;
+    return false;
+  };
+  for (int n = 2; taken(); ++n) stamp = ".corrupt-" + time + "-" + std::to_string(n);
   std::error_code ec;
-  for (const std::string& base : {path, backup})
+  for (const std::string& base : files)
     for (const char* leftover : {"", "-journal", "-wal", "-shm"})
       if (Exists(base + leftover)) fs::rename(base + leftover, base + stamp + leftover, ec);
   return stamp;
 }
 
-// The main file is damaged: restore it from its backup, or else move both aside and start over.
+// The main file is damaged or missing: restore it from the newest backup that proves sound, or else move
+// everything aside and start over.
 std::unique_ptr<SaveStore> Recover(const std::string& path, const std::string& damage) {
-  const std::string backup = path + ".bak";
-  savefile::OpenResult copy;
-  if (Exists(backup)) {
-    copy = savefile::OpenVerified(backup, savefile::Role::Backup);
-  } else {
-    copy.error = "missing";
-    copy.damaged = true;  // nothing to restore from
-  }
-  if (!copy.ok() && !copy.damaged)
-    return MemoryFallback(path,
-                          "damaged (" + damage + "), and its backup cannot be read now (" + copy.error + ")");
-
-  if (copy.ok()) {
+  const std::vector<std::string> backups = ExistingBackups(path);
+  std::string backupDamage = backups.empty() ? "there is none" : "";
+  bool unreadableNow = false;
+  for (const std::string& backup : backups) {
+    savefile::OpenResult copy = savefile::OpenVerified(backup, savefile::Role::Backup);
+    LogStrayWal(backup, copy);
+    if (!copy.ok()) {
+      if (!copy.damaged) unreadableNow = true;
+      if (backupDamage.empty()) backupDamage = copy.error;
+      continue;
+    }
     std::string error;
     if (savefile::CopyTo(copy.db.get(), path, &error)) {
       copy = {};
       savefile::OpenResult restored = savefile::OpenVerified(path, savefile::Role::Save);
       if (restored.ok()) {
         Log::Warning("saved state: ", path, " is damaged (", damage, "); restored it from ", backup);
-        return Serve(path, std::move(restored));
+        return Serve(path, std::move(restored), kRestoredNotice);
       }
       error = restored.error;
       copy = savefile::OpenVerified(backup, savefile::Role::Backup);
@@ -80,13 +102,17 @@ std::unique_ptr<SaveStore> Recover(const std::string& path, const std::string& d
     return MemoryFallback(path, "damaged (" + damage + "), and restoring its backup failed (" + error + ")",
                           std::move(copy.rows));
   }
+  if (unreadableNow)
+    return MemoryFallback(path, "damaged (" + damage + "), and its backup cannot be read now");
 
-  const std::string stamp = MoveAside(path, backup);
-  savefile::OpenResult fresh = savefile::OpenVerified(path, savefile::Role::Save);
+  std::vector<std::string> files = {path};
+  files.insert(files.end(), backups.begin(), backups.end());
+  const std::string stamp = MoveAside(files);
+  savefile::OpenResult fresh = savefile::OpenVerified(path, savefile::Role::NewSave);
   if (!fresh.ok()) return MemoryFallback(path, "damaged (" + damage + "), and so is its backup");
-  Log::Error("saved state: ", path, " is damaged (", damage, ") and so is its backup (", copy.error,
-             "); both moved aside as *", stamp, ", starting a fresh save");
-  return Serve(path, std::move(fresh));
+  Log::Error("saved state: ", path, " is damaged (", damage, ") and so is its backup (", backupDamage,
+             "); moved aside as *", stamp, ", starting a fresh save");
+  return Serve(path, std::move(fresh), kFreshNotice);
 }
 
 std::string HomeDirectory() {
@@ -102,11 +128,16 @@ std::unique_ptr<SaveStore> SaveStore::Open(const std::string& path) {
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);  // a failure shows when the file is opened
 
+  // Beside a backup, a main file that is gone or empty lost the save: it is restored, never started anew.
+  const bool hasBackup = !ExistingBackups(path).empty();
   const bool existed = Exists(path);
-  savefile::OpenResult main = savefile::OpenVerified(path, savefile::Role::Save);
+  if (hasBackup && !existed) return Recover(path, "missing");
+  savefile::OpenResult main =
+      savefile::OpenVerified(path, hasBackup ? savefile::Role::Save : savefile::Role::NewSave);
+  LogStrayWal(path, main);
   if (main.ok()) {
     std::string error;
-    if (existed && !savefile::CopyTo(main.db.get(), path + ".bak", &error))
+    if (existed && !savefile::RefreshBackups(main.db.get(), path, &error))
       Log::Warning("saved state: could not refresh the backup ", path, ".bak (", error, ")");
     return Serve(path, std::move(main));
   }
@@ -119,7 +150,7 @@ std::unique_ptr<SaveStore> SaveStore::Open(const std::string& path) {
 }
 
 std::unique_ptr<SaveStore> SaveStore::OpenInMemory() {
-  return std::make_unique<MapSaveStore>(savefile::Rows{}, nullptr, "memory");
+  return std::make_unique<MapSaveStore>(savefile::Rows{}, nullptr, "");
 }
 
 std::string SaveStore::DefaultPath() {

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/engine.h"
 
@@ -16,9 +18,10 @@ namespace engine {
 
 class SaveStore {
  public:
-  // Opens or creates the store at `path` (parent folders are created). A damaged file falls back to
-  // its backup, else both are moved aside and a fresh store starts; each case logs one line.
-  // Never null, never throws: when no file can be used the store lives in memory (logged).
+  // Opens or creates the store at `path` (parent folders are created). A damaged, emptied or missing file
+  // is restored from the newest sound backup, else everything is moved aside and a fresh store starts;
+  // each case logs one line and leaves a notice(). Never null, never throws: when no file can be used
+  // the store lives in memory (logged, and notice() says progress is not being saved).
   static std::unique_ptr<SaveStore> Open(const std::string& path);
   // A store that lives in memory only (tests, or when no file can be written).
   static std::unique_ptr<SaveStore> OpenInMemory();
@@ -41,7 +44,26 @@ class SaveStore {
   // A failed commit (disk full, file locked) is logged once and its keys stay dirty for the next one.
   virtual void Commit() = 0;
   virtual bool dirty() const = 0;
+
+  // False while progress does not reach the disk: the save could not be opened for writing, or its
+  // commits fail. A store opened in memory on purpose is never saving.
+  virtual bool saving() const { return false; }
+  // One short line for the player, "" when there is nothing to tell: the save was restored from a backup
+  // or started anew when it opened, or progress is not being saved.
+  virtual std::string notice() const { return ""; }
+  // Commits, then adds a copy of the file, once it proves sound, as the newest of the backups (the oldest
+  // drops out). Open does this at start; the game calls it at the end of each match, so that a restore
+  // loses at most the match being played. Nothing happens while the store is not saving.
+  virtual void Checkpoint() { Commit(); }
 };
+
+// The range a saved number must lie in when the game reads it.
+struct ReadBounds {
+  double lo;
+  double hi;
+};
+// The bounds of a key, or none. Supplied by the game: the engine knows no key.
+using BoundsOfKey = std::optional<ReadBounds> (*)(std::string_view key);
 
 class SavedState {
  public:
@@ -50,12 +72,12 @@ class SavedState {
   static void Use(SaveStore* store);
   static SaveStore& store();
 
-  static int GetInt(const std::string& key, int defaultValue = 0) {
-    return store().GetInt(key, defaultValue);
-  }
-  static float GetFloat(const std::string& key, float defaultValue = 0.0f) {
-    return store().GetFloat(key, defaultValue);
-  }
+  // Values read from a hand-edited or damaged file are pinned into their bounds, when the key has any: a
+  // stored number below lo reads lo, above hi reads hi, a NaN reads lo. Values never stored read the
+  // caller's default as it is.
+  static void UseBounds(BoundsOfKey bounds);
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "") {
     return store().GetString(key, defaultValue);
   }
@@ -64,6 +86,8 @@ class SavedState {
   static void SetString(const std::string& key, const std::string& value) { store().SetString(key, value); }
   static bool HasKey(const std::string& key) { return store().HasKey(key); }
   static void Save() { store().Commit(); }
+  static void Checkpoint() { store().Checkpoint(); }
+  static std::string Notice() { return store().notice(); }
 };
 
 // Commits the store in use at the end of every frame that wrote something, and on pause and quit.

@@ -71,6 +71,8 @@ engine::Sequence GameManager::HandleEndGame() {
   ShowParentOf(statusEndGameText, false);
   if (statusNetwork == StatusNetwork::Offline) ShowMatchResult();
   SavedState::SetInt(kCountRateGame, SavedState::GetInt(kCountRateGame) + 1);
+  // The match's rewards are in: a restore of a damaged save will not lose them.
+  SavedState::Checkpoint();
 }
 
 void GameManager::ShowMatchResult() {

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/store/saved_state.h"
 #include "game/progression/progression_keys.h"
+#include "game/progression/saved_bounds.h"
 
 namespace game {
 
@@ -23,6 +24,8 @@ void Database::Awake() {
   }
   Instance = this;
   engine::DontDestroyOnLoad(gameObject());
+  // From here on, every number read from the save is held to its range.
+  UseSavedBounds();
 
   // Generation and marker land in the same frame, so the frame's single commit keeps them together.
   if (engine::SavedState::GetString(kFirstRunMarker).empty()) {
@@ -32,7 +35,9 @@ void Database::Awake() {
 }
 
 void Database::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  engine::SavedState::UseBounds(nullptr);
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ class HitsTest : public MeleeTest {
     std::string raised;
     for (size_t i = 0; i < std::size(kReactionFlags); ++i) {
       if (!(victim().*kReactionFlags[i])) continue;
-      raised += (raised.empty() ? "" : ",") + std::to_string(i);
+      if (!raised.empty()) raised += ',';
+      raised += std::to_string(i);
     }
     return raised;
   }

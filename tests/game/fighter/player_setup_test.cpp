@@ -267,7 +267,7 @@ TEST_F(PlayerSetupTest, AHandOverWithoutATemplateLeavesThatSideEmptyAndSaysSo) {
     const char* mode;
     int character;
     bool userSpawned, opponentSpawned;
-  } cases[] = {{"Arcade", 0, true, false}, {"Campaign", 12, false, true}};
+  } cases[] = {{"Arcade", 0, true, false}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.mode);
     std::vector<std::string> errors;
@@ -283,6 +283,14 @@ TEST_F(PlayerSetupTest, AHandOverWithoutATemplateLeavesThatSideEmptyAndSaysSo) {
     // The count-in runs all the same; a side spawned without stats falls at once and ends the round.
     EXPECT_NE(gm().statusGame, game::StatusGame::Start);
   }
+}
+
+// The save's character id is held to 0-11 when read: a hand-over naming character 12 plays the last one.
+TEST_F(PlayerSetupTest, AHandOverNamingACharacterBeyondTheLastPlaysTheLast) {
+  StartFight({.mode = "Campaign", .character = 12});
+  Seconds(3.0f);
+  EXPECT_TRUE(gm().player1);
+  EXPECT_TRUE(gm().player2);
 }
 
 }  // namespace

@@ -171,8 +171,9 @@ TEST_F(MatchEndPanelTest, ADamagedExperienceValueLevelsUpRatherThanWrapping) {
   StartDecidingRound({.mode = "Campaign"});
   Decide(true);
 
+  // The value reads as the most experience a save can hold, and that is over a hundred levels' worth.
   const int level = db().ReturnLevelCharacter(kUser);
-  EXPECT_GT(level, 1000);
+  EXPECT_GT(level, 100);
   EXPECT_GE(db().ReturnExpCharacter(kUser), 0);
   EXPECT_LT(db().ReturnExpCharacter(kUser), db().ReturnExpToNextLevel(level));
 }

@@ -141,12 +141,14 @@ TEST_F(LaddersTest, ChallengeMatchesTheLevelOfItsCharacter) {
 }
 
 TEST_F(LaddersTest, AChallengeOfAnUnknownCharacterHasOpponentsWithoutLevelUps) {
-  // A level that reads 0 gives no level gains rather than a negative count.
-  db.SetLevelCharacter(11, 0);
-  db.CreateDatableChallenge(11);
-  const Opponent o = ReadOpponent("Challenge", 11, 0);
-  EXPECT_EQ(o.level, 0);
-  ExpectBaseFitsLevel(o);
+  // A level below 1 in the save reads 1: no level gains rather than a negative count.
+  for (int saved : {0, -5}) {
+    db.SetLevelCharacter(11, saved);
+    db.CreateDatableChallenge(11);
+    const Opponent o = ReadOpponent("Challenge", 11, 0);
+    EXPECT_EQ(o.level, 1) << "saved level " << saved;
+    ExpectBaseFitsLevel(o);
+  }
 }
 
 // Replays one tournament build with the stated draw order and compares every written value.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +65,13 @@ class SaveToolTest : public ::testing::Test {
     fs::remove(errFile);
     return run;
   }
-  std::string Quoted(const fs::path& p) const { return "'" + p.string() + "'"; }
+  // Appended piece by piece: "'" + a temporary string trips g++ 12's false -Wrestrict at -O3.
+  std::string Quoted(const fs::path& p) const {
+    std::string out = "'";
+    out += p.string();
+    out += "'";
+    return out;
+  }
   std::set<std::string> Listing() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
@@ -145,6 +152,62 @@ TEST_F(SaveToolTest, ASaveInUseShowsItsLatestCommit) {
   const ToolRun dump = Tool(Quoted(save));
   EXPECT_EQ(dump.exitCode, 0);
   EXPECT_EQ(dump.out, "Upgrade\tint\t11\n");
+}
+
+// Killed in the middle of a transaction in rollback mode (a save from an older build, or one being
+// converted), the file holds half-written pages and a hot journal: the game rolls the journal back.
+TEST_F(SaveToolTest, ASaveLeftMidTransactionReadsAsTheGameReadsIt) {
+  const fs::path save = dir / "save.db";
+  {
+    auto store = engine::SaveStore::Open(save.string());
+    for (int i = 0; i < 400; ++i) store->SetString("Key" + std::to_string(i), std::string(200, 'a'));
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const ToolRun before = Tool(Quoted(save));
+  ASSERT_EQ(before.exitCode, 0);
+  const std::string clean = Slurp(save);
+
+  // A child changes every row with a cache too small to hold them, so pages reach the file, then dies.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* w = nullptr;
+    sqlite3_open(save.c_str(), &w);
+    sqlite3_exec(w, "PRAGMA cache_size = 10; BEGIN; UPDATE prefs SET value = randomblob(300)", nullptr,
+                 nullptr, nullptr);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(fs::exists(save.string() + "-journal"));
+  const std::string bytes = Slurp(save), journal = Slurp(save.string() + "-journal");
+  ASSERT_NE(bytes, clean) << "the child's pages never reached the file";
+
+  const ToolRun after = Tool(Quoted(save));
+  EXPECT_EQ(after.exitCode, 0);
+  EXPECT_EQ(after.out, before.out);
+  EXPECT_EQ(Slurp(save), bytes) << "the file is left as it was";
+  EXPECT_EQ(Slurp(save.string() + "-journal"), journal);
+  EXPECT_EQ(engine::SaveStore::Open(save.string())->GetString("Key7"), std::string(200, 'a'));
+}
+
+TEST_F(SaveToolTest, ALogFromAnotherSaveIsNotReadIntoThisOne) {
+  const fs::path save = dir / "save.db", other = dir / "other.db";
+  { engine::SaveStore::Open(save.string())->SetInt("Upgrade", 10); }
+  auto running = engine::SaveStore::Open(other.string());
+  running->SetInt("Upgrade", 99);
+  running->Commit();
+  fs::copy_file(other.string() + "-wal", save.string() + "-wal");
+
+  const ToolRun dump = Tool(Quoted(save));
+  EXPECT_EQ(dump.exitCode, 0);
+  EXPECT_EQ(dump.out, "Upgrade\tint\t10\n");
+  ASSERT_EQ(dump.errLines.size(), 1u);
+  EXPECT_NE(dump.errLines[0].find("not written on top of this save"), std::string::npos);
+  EXPECT_TRUE(fs::exists(save.string() + "-wal")) << "left where it is: the game sets it aside itself";
 }
 
 TEST_F(SaveToolTest, RowsThatFailTheirChecksumArePrintedAndReported) {
