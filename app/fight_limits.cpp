@@ -75,7 +75,8 @@ std::optional<StateLimit> HeldLimit(const engine::AnimatorController& c, int ind
     return StateLimit{StateBound::Guard, kBotGuardHoldSeconds + p.maxTimeDamage + fadeOut};
   // The charge: its stance reached, the energy filled, then the release.
   if (s.name == "Charge")
-    return StateLimit{StateBound::Charge, at("SetHandleCharging") + kStopChargeSeconds + fadeOut};
+    return StateLimit{StateBound::Charge,
+                      at("SetHandleCharging") + kStopChargeSeconds + kChargeReleaseMarginSeconds + fadeOut};
   // The skill clip clears its own bool with the end of its cinematic.
   if (s.name == "Skill1") return StateLimit{StateBound::Timed, at("EndCameraCinematicForSkill") + fadeOut};
   // The ultimate's bool drops with the beam.

@@ -22,13 +22,16 @@ namespace app {
 
 // The sequences' own timings, which no clip holds.
 namespace move_timing {
-inline constexpr float kBeamSeconds = 1.75f;            // a beam's life from the clip's ShowUltimate
-inline constexpr float kFlashSeconds = 0.4f;            // out 0.2, hidden 0.1, back 0.1, then the strike
-inline constexpr float kDashHomingSeconds = 1.0f;       // the flight bends onto the enemy this long
-inline constexpr float kDashSpeedFactor = 7.0f;         // the flight's speed, times speedMove
-inline constexpr float kStopChargeSeconds = 0.25f;      // a charge ends this long after its release
-inline constexpr int kChargeGain = 3;                   // energy a charge tick adds
-inline constexpr float kChargeTickSeconds = 0.04f;      // two 0.02 s physics steps
+inline constexpr float kBeamSeconds = 1.75f;        // a beam's life from the clip's ShowUltimate
+inline constexpr float kFlashSeconds = 0.4f;        // out 0.2, hidden 0.1, back 0.1, then the strike
+inline constexpr float kDashHomingSeconds = 1.0f;   // the flight bends onto the enemy this long
+inline constexpr float kDashSpeedFactor = 7.0f;     // the flight's speed, times speedMove
+inline constexpr float kStopChargeSeconds = 0.25f;  // a charge ends this long after its release
+inline constexpr int kChargeGain = 3;               // energy a charge tick adds
+inline constexpr float kChargeTickSeconds = 0.04f;  // two 0.02 s physics steps
+// Measured, not derived: bot charges that end on their own run up to 0.3 s past the fill and release
+// above (one in 400 matches); stuck charges never end.
+inline constexpr float kChargeReleaseMarginSeconds = 0.5f;
 inline constexpr float kBotGuardHoldSeconds = 0.2f;     // the bot keeps guarding once the attack is over
 inline constexpr float kStunWaitSeconds = 0.1f;         // a stun's slow-motion start
 inline constexpr float kDamageNormalSeconds = 0.5f;     // the being-hit window of a normal or skill hit

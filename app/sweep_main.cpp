@@ -16,7 +16,7 @@ constexpr const char* kUsage =
     "                      [--max-frames N] [--training-frames N]\n"
     "  plays match i of the plan for every i < N with i mod J = K (default: all of 2000), seed S + i\n"
     "  prints per match: match seed=.. mode=.. stage=.. character=.. autopilot=.. opponent=..\n"
-    "    result=decided|undecided|broken|error frames=.. knockbacks=..\n"
+    "    result=decided|undecided|played|error frames=.. knockbacks=.. rules=..\n"
     "  and per rule broken: violation <seed, frame, fighter: rule: what>\n"
     "  exits 0 when every match outside Training was decided and nothing was broken, else 1\n";
 
@@ -60,11 +60,11 @@ app::MatchOptions Planned(long long i, const SweepOptions& sweep) {
   return o;
 }
 
+// How the match ended, whatever rules it broke on the way.
 const char* Result(const app::MatchReport& r, bool training) {
-  if (r.exitCode == 4) return "broken";
-  if (r.exitCode == 0 || (training && r.exitCode == 3)) return training ? "played" : "decided";
-  if (r.exitCode == 3) return "undecided";
-  return "error";
+  if (r.exitCode != 0 && r.exitCode != 3 && r.exitCode != 4) return "error";
+  if (r.winner) return "decided";
+  return training ? "played" : "undecided";
 }
 
 }  // namespace
@@ -113,13 +113,14 @@ int main(int argc, char** argv) {
     const char* result = Result(r, training);
     std::printf(
         "match seed=%llu mode=%s stage=%d character=%d autopilot=%d opponent=%d result=%s frames=%lld "
-        "knockbacks=%d\n",
+        "knockbacks=%d rules=%zu\n",
         o.seed, o.quickStart.mode.c_str(), o.quickStart.stage, o.quickStart.character, o.autopilot,
-        r.opponentBot, result, r.frames, r.knockbacksMeasured);
+        r.opponentBot, result, r.frames, r.knockbacksMeasured, r.violations.size());
     for (const app::InvariantViolation& v : r.violations)
       std::printf("violation %s\n", app::ToText(v, o.seed).c_str());
     if (!r.error.empty()) std::printf("error seed %llu: %s\n", o.seed, r.error.c_str());
-    failed = failed || (std::string(result) != "decided" && std::string(result) != "played");
+    const bool ended = std::string(result) == "decided" || std::string(result) == "played";
+    failed = failed || !ended || !r.violations.empty();
     std::fflush(stdout);
   }
   return failed ? 1 : 0;

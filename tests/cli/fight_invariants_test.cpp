@@ -223,7 +223,7 @@ TEST(FightLimits, EveryStateOfTheFightersClipsIsBound) {
       {"StunDamage", app::StateBound::Timed, 0.1f + 0.12f + 0.15f},
       {"Attack7_1", app::StateBound::DashFlight, 0.05f + 0.05f},
       {"Guard", app::StateBound::Guard, 0.2f + 0.12f + 0.08f},
-      {"Charge", app::StateBound::Charge, 0.15f + 0.25f + 0.1f},
+      {"Charge", app::StateBound::Charge, 0.15f + 0.25f + 0.5f + 0.1f},
       {"Death", app::StateBound::Terminal, 0.0f},
   };
   for (const Case& c : cases) {
