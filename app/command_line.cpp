@@ -26,6 +26,9 @@ const char* const kUsage =
     "                          as JSON and exits 0 when decided, 3 when the frame limit stops it\n"
     "    --max-frames N        the frame limit, default 216000 (60 minutes of 1/60 s frames)\n"
     "    --summary text|json   how the summary is printed, default json\n"
+    "    --check-invariants    check the fight's rules after every frame (states and moves ending in\n"
+    "                          time, beams, freezes, knock-back distances, HP, effect lifetimes);\n"
+    "                          prints each rule broken to stderr and exits 4 if any was\n"
     "  --seed N                seed of the random source (same seed, same fight)\n"
     "  --save PATH             save file (default $QUILLFEN_SAVE or ~/.local/share/quillfen/save.db)\n"
     "  --window WxH            window size, default 1280x720 (resizable)\n"
@@ -141,6 +144,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
       if (!value(v) || (v != "text" && v != "json")) return "--summary takes text or json, not " + Echoed(v);
       out.summaryText = v == "text";
       summaryGiven = true;
+    } else if (a == "--check-invariants") {
+      out.checkInvariants = true;
     } else if (a == "--seed") {
       if (auto e = number(0, 9000000000000000000LL)) return e;
       out.seed = static_cast<unsigned long long>(n);
@@ -185,6 +190,7 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
   // A match under the autopilot lasts until it is decided: only its frame limit applies.
   if (out.maxFrames && !out.autopilot) return "--max-frames applies to --autopilot only";
   if (summaryGiven && !out.autopilot) return "--summary applies to --autopilot only";
+  if (out.checkInvariants && !out.autopilot) return "--check-invariants applies to --autopilot only";
   if (out.autopilot && playTimeGiven)
     return "--seconds and --frames do not apply to --autopilot (see --max-frames)";
   // What only a window shows cannot be asked of a run without one.

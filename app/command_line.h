@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<int> autopilot;        // 1-5: a bot plays the user's fighter through one whole match
   std::optional<long long> maxFrames;  // --autopilot: the frame limit of the match
   bool summaryText = false;            // --autopilot: the summary for people instead of JSON
+  bool checkInvariants = false;        // --autopilot: check the fight's rules every frame
   std::string savePath;                // empty: the default save file
   int windowWidth = 1280;
   int windowHeight = 720;

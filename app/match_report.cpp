@@ -85,7 +85,7 @@ std::string ToText(const MatchReport& m) {
 
 std::string ToJson(const MatchReport& m) {
   std::ostringstream os;
-  os << "{\"winner\": " << Winner(m.winner) << ", \"decided\": " << (m.exitCode == 0 ? "true" : "false")
+  os << "{\"winner\": " << Winner(m.winner) << ", \"decided\": " << (m.winner ? "true" : "false")
      << ", \"score\": {\"player1\": " << m.score[0] << ", \"player2\": " << m.score[1] << "}"
      << ", \"frames\": " << m.frames << ", \"seed\": " << m.seed << ", \"mode\": \"" << m.mode
      << "\", \"stage\": " << m.stage << ", \"character\": " << m.character
@@ -96,6 +96,12 @@ std::string ToJson(const MatchReport& m) {
   }
   os << "], \"hash\": \"" << Hex(m.hash) << "\"}";
   return os.str();
+}
+
+std::string ToText(const InvariantViolation& v, unsigned long long seed) {
+  const char* who = v.side == 0 ? "player1" : v.side == 1 ? "player2" : "match";
+  return "seed " + std::to_string(seed) + ", frame " + std::to_string(v.frame) + ", " + who + ": " +
+         v.invariant + ": " + v.detail;
 }
 
 }  // namespace app

@@ -33,8 +33,17 @@ struct RoundReport {
   uint64_t hash = 0;
 };
 
+// A rule of the fight broken, found by the invariant checker (--check-invariants).
+struct InvariantViolation {
+  long long frame = 0;  // the match's frame, counted as MatchReport::frames counts them
+  int side = -1;        // 0 player1, 1 player2, -1 neither (the camera, an effect)
+  std::string invariant;
+  std::string detail;
+};
+
 struct MatchReport {
-  int exitCode = 0;   // 0 decided, 1 the game could not start, 3 stopped by the frame limit
+  // 0 decided, 1 the game could not start, 3 stopped by the frame limit, 4 an invariant broken
+  int exitCode = 0;
   std::string error;  // why the game could not start; not part of the summary
   unsigned long long seed = 0;
   std::string mode;
@@ -47,11 +56,16 @@ struct MatchReport {
   long long frames = 0;  // every frame simulated, count-ins and banners included
   std::vector<RoundReport> rounds;
   uint64_t hash = 0;  // over every frame of the match
+  // With the invariants checked; not part of the summary.
+  std::vector<InvariantViolation> violations;
+  int knockbacksMeasured = 0;
 };
 
 // One line of JSON; integers and strings only, so equal reports print byte for byte the same.
 std::string ToJson(const MatchReport& report);
 // The same for people: a few lines per round, counts of zero left out.
 std::string ToText(const MatchReport& report);
+// One line: "seed 129, frame 4312, player2: state-held: ...".
+std::string ToText(const InvariantViolation& violation, unsigned long long seed);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/store/saved_state.h"
 #include "engine/ui/ui_system.h"
+#include "fight_invariants.h"
 #include "game/bot/ai.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
@@ -42,6 +43,11 @@ class MatchPlay {
     engine::GameObject* watcher = engine::CreateGameObject("MatchObserver");
     observer_ = watcher->AddComponent<MatchObserver>();
     engine::DontDestroyOnLoad(watcher);
+    if (options_.checkInvariants) {
+      engine::GameObject* guard = engine::CreateGameObject("FightInvariants");
+      invariants_ = guard->AddComponent<FightInvariants>();
+      engine::DontDestroyOnLoad(guard);
+    }
 
     WriteHandOver(options_.quickStart);
     engine_.LoadSceneNow(content::kGameplayOffline);
@@ -63,6 +69,14 @@ class MatchPlay {
     }
     report_.exitCode = 3;
     if (roundOpen_) Snapshot(*GameManager::Instance, report_.rounds.back());
+  }
+
+  // A match that broke a rule of the fight fails, decided or not.
+  void CollectInvariants() {
+    if (!invariants_) return;
+    report_.violations = invariants_->violations;
+    report_.knockbacksMeasured = invariants_->knockbacksMeasured;
+    if (!report_.violations.empty() && (report_.exitCode == 0 || report_.exitCode == 3)) report_.exitCode = 4;
   }
 
  private:
@@ -138,6 +152,7 @@ class MatchPlay {
   const MatchOptions& options_;
   MatchReport& report_;
   MatchObserver* observer_ = nullptr;
+  FightInvariants* invariants_ = nullptr;
   engine::Ref<GameManager> current_;
   bool roundOpen_ = false;
   StateHash roundHash_;
@@ -181,7 +196,9 @@ MatchReport RunMatch(const MatchOptions& options) {
     report.exitCode = 1;
     report.error = "the game's data is broken: " + *broken;
   } else {
-    MatchPlay(engine, options, report).Play();
+    MatchPlay play(engine, options, report);
+    play.Play();
+    play.CollectInvariants();
   }
   engine.Quit();
   engine::SavedState::Use(nullptr);

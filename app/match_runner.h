@@ -17,7 +17,8 @@ struct MatchOptions {
   int autopilot = 3;  // level 1-5 of the bot on the user's fighter
   long long maxFrames = kDefaultMaxFrames;
   unsigned long long seed = 0;
-  std::string savePath;  // empty: a fresh save that lives in memory only
+  std::string savePath;          // empty: a fresh save that lives in memory only
+  bool checkInvariants = false;  // check the fight's rules every frame (fight_invariants.h); exit 4 if broken
 };
 
 // Runs the whole match in an engine of its own (none may be running). Seeds the random source.

@@ -122,9 +122,12 @@ int RunAutopilotMatch(const app::CommandLine& cl, unsigned long long seed) {
   if (cl.maxFrames) options.maxFrames = *cl.maxFrames;
   options.seed = seed;
   options.savePath = cl.savePath;
+  options.checkInvariants = cl.checkInvariants;
   const app::MatchReport report = app::RunMatch(options);
   if (!report.error.empty()) std::fprintf(stderr, "quillfen: %s\n", report.error.c_str());
-  if (report.exitCode == 0 || report.exitCode == 3) {
+  for (const app::InvariantViolation& v : report.violations)
+    std::fprintf(stderr, "quillfen: invariant broken: %s\n", app::ToText(v, seed).c_str());
+  if (report.exitCode == 0 || report.exitCode == 3 || report.exitCode == 4) {
     const std::string summary = cl.summaryText ? app::ToText(report) : app::ToJson(report) + "\n";
     std::printf("%s", summary.c_str());
   }
