@@ -68,10 +68,14 @@ struct FlagRule {
   const char* name;
   bool Player::*flag;
   FlagBound bound;
+  float idleSeconds = 0.0f;  // WhileFree: what the move's sequence may still wait out with the fighter idle
 };
+// A dash's and a flash's end waits out the chain window whatever became of the strike; a hit taken
+// mid-flash does not stop the flash, so its teleport may play out with the fighter already idle.
 constexpr FlagRule kFlags[] = {
-    {"isDash", &Player::isDash, FlagBound::WhileFree},
-    {"isFlash", &Player::isFlash, FlagBound::WhileFree},
+    {"isDash", &Player::isDash, FlagBound::WhileFree, move_timing::kChainWindowSeconds},
+    {"isFlash", &Player::isFlash, FlagBound::WhileFree,
+     move_timing::kFlashSeconds + move_timing::kChainWindowSeconds},
     {"isUltimating", &Player::isUltimating, FlagBound::WhileFree},
     {"isSkilling", &Player::isSkilling, FlagBound::WhileFree},
     {"isPowerUping", &Player::isPowerUping, FlagBound::WhileFree},
@@ -247,7 +251,7 @@ void FightInvariants::CheckFlags(Watch& w, int side, const Player& p, bool hit, 
         if (hit || !free) time = 0.0f;
         if (free) time += dt;
         held = time;
-        bound = limits.longestFadeFromFree;
+        bound = limits.longestFadeFromFree + rule.idleSeconds;
         break;
       case FlagBound::Stun:
         time += dt;
@@ -326,9 +330,9 @@ void FightInvariants::CheckKnockback(Watch& w, int side, Player& p, float dt) {
   }
   if (!w.knockback) return;
   Knockback& k = *w.knockback;
-  // Whatever else moves the body (a teleport, being carried by the enemy's lunge), or holds it (a
-  // freeze, the fall), leaves this push unmeasurable.
-  if (p.isStopTime || p.isFlash || p.isDash || p.isFollowEnemy || p.hp < 1 || !FacesEnemy(p)) {
+  // Whatever else moves the body (a teleport, being carried by the enemy's lunge, a stun's own push that
+  // the hit landed on), or holds it (a freeze, the fall), leaves this push unmeasurable.
+  if (p.isStopTime || p.isFlash || p.isDash || p.isFollowEnemy || p.isStun || p.hp < 1 || !FacesEnemy(p)) {
     w.knockback.reset();
     return;
   }

@@ -24,6 +24,7 @@ namespace app {
 namespace move_timing {
 inline constexpr float kBeamSeconds = 1.75f;        // a beam's life from the clip's ShowUltimate
 inline constexpr float kFlashSeconds = 0.4f;        // out 0.2, hidden 0.1, back 0.1, then the strike
+inline constexpr float kChainWindowSeconds = 0.3f;  // a dash's or flash's strike opens the chain this late
 inline constexpr float kDashHomingSeconds = 1.0f;   // the flight bends onto the enemy this long
 inline constexpr float kDashSpeedFactor = 7.0f;     // the flight's speed, times speedMove
 inline constexpr float kStopChargeSeconds = 0.25f;  // a charge ends this long after its release

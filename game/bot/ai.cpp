@@ -178,7 +178,8 @@ void AI::Steer(Player& me, const Player& enemy) {
   }
   me.directionMove = {};
   if (onceTime1) {
-    if (me.rig) me.rig->velocity = engine::Vector3::zero();
+    // The stop is the bot's own steering ending: a hit's knock-back running meanwhile is left alone.
+    if (me.rig && !me.IsKnockedBack()) me.rig->velocity = engine::Vector3::zero();
     onceTime1 = false;
   }
 }

@@ -80,15 +80,18 @@ engine::Sequence Player::HandlePowerUp() {
   isCanControlMove = true;
 }
 
+// The clips' glows come with their move: a clip entered as its move ended shows none that would stay.
 void Player::ShowEnergyEffect(int type) {
   if (type == 0) {
-    ShowEnergyAura(*this);
+    if (fighter_detail::RunsCinematicMove(*this)) ShowEnergyAura(*this);
   } else {
     SetShown(BodyBoxChild(*this, "EnergyEffectRight"), false);
   }
 }
 
-void Player::ShowSubEnergyEffect(int type) { SetShown(RootChild(*this, "Energy"), type == 0); }
+void Player::ShowSubEnergyEffect(int type) {
+  if (type != 0 || fighter_detail::RunsCinematicMove(*this)) SetShown(RootChild(*this, "Energy"), type == 0);
+}
 
 void Player::ShowElectricExplosion() {
   ShowPlaying(RootChild(*this, "ElectricExplosion"));

@@ -43,6 +43,9 @@ inline void SetMoveBools(Player& p, bool forward, bool back, bool up, bool down)
 }
 
 // A named child of "BodyBox", or of the fighter root; null when the template has none.
+// A skill, an ultimate or a power-up is running: the moves whose clips zoom the camera and glow.
+inline bool RunsCinematicMove(const Player& p) { return p.isSkilling || p.isUltimating || p.isPowerUping; }
+
 inline engine::GameObject* BodyBoxChild(const Player& p, const char* name) {
   engine::Transform* t = p.bodyBox ? p.bodyBox->transform()->Find(name) : nullptr;
   return t ? t->gameObject() : nullptr;

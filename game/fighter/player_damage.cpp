@@ -104,6 +104,9 @@ engine::Sequence Player::HandleDamage(float maxTime, float force, bool isSkill) 
   SpawnEffect(*this, &GameManager::hitNormalGO, "HitPosition", 1.0f);
   // A normal hit lands in slow motion for its second half.
   co_await Push(false, -1.0f, maxTime, force, !isSkill);
+  // The push has run its course: at rest, even when a step length that does not divide it left the last
+  // step short of the curve's end, and a skill hit's rush lock would otherwise carry the rest along.
+  SetVelocity(*this, Vector3::zero());
   SetPace(0.02f, 1.0f);
   isCanControlMove = true;
   timeDamageNormal = 0.0f;

@@ -17,6 +17,7 @@ using engine::Vector3;
 
 constexpr float kCarriedReleaseDistance = 8.0f;
 constexpr float kRestSqrMagnitude = 1e-10f;
+constexpr float kSameSideDistance = 1e-3f;
 
 // Without a camera, the fight plane's own axes: right along world +z, up along +y.
 Vector3 CameraRight(const Player& p) {
@@ -35,6 +36,11 @@ void Face(Player& p) {
   }
   if (!p.bodyBox || !enemy.bodyBox) return;
   engine::Transform* box = p.bodyBox->transform();
+  // With the enemy straight above, below or on the fighter across the fight plane (the camera's right is
+  // world z), the look has no side of its own: a stray sliver across the plane would turn the fighter
+  // out of it, and its knock-backs would push along nothing. It keeps facing as before.
+  const float across = enemy.bodyBox->transform()->position().z - box->position().z;
+  if (std::fabs(across) < kSameSideDistance) return;
   box->LookAt(*enemy.bodyBox->transform());
   const float yaw = box->localEulerAngles().y;
   box->SetLocalEulerAngles({0.0f, yaw, 0.0f});

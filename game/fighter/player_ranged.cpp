@@ -91,6 +91,9 @@ void Player::ZoomCameraForCinematic(float size) {
   // The other fighter's cinematic came first (both started in one frame): this one plays on once that
   // ends, without a zoom of its own, so the two never freeze each other for good.
   if (isStopTime) return;
+  // Only a running move owns a cinematic: a clip entered as its move ended (an ultimate replayed after a
+  // hit) would leave the camera zoomed with nothing to end it.
+  if (!fighter_detail::RunsCinematicMove(*this)) return;
   if (gm->mapMaterial) gm->mapMaterial->SetColor("_EmissionColor", engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
   if (gm->cameraFollow) gm->cameraFollow->ZoomForCinematicOn(*this, size);
   // A close shot leaves the opponent out of frame, so it waits; a wide one keeps it in play.

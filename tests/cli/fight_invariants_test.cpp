@@ -173,8 +173,8 @@ TEST_F(CheckedFight, AnEffectPastItsLifeIsCaught) {
   EXPECT_TRUE(BrokenOn(-1, "effect-outlived"));
 }
 
-// A whole match between two bots keeps every rule. Left off while knock-backs do not push.
-TEST(CheckedMatch, DISABLED_AWholeMatchKeepsEveryRule) {
+// A whole match between two bots keeps every rule.
+TEST(CheckedMatch, AWholeMatchKeepsEveryRule) {
   app::MatchOptions o;
   o.quickStart.stage = 11;
   o.seed = 1;

@@ -151,7 +151,12 @@ TEST_F(ShowcaseTest, TwoBotsFightMatchAfterMatchInTheShowcaseAndTheSaveIsNeverWr
     ASSERT_EQ(lens->transform()->position(), follow->player1->Find("PositionCamera")->position());
     close = close || std::abs(lens->orthographicSize - game::CameraFollow2::kCloseSize) < 0.01f;
     wide = wide || std::abs(lens->orthographicSize - game::CameraFollow2::kWideSize) < 0.01f;
-    if (gm().statusGame == game::StatusGame::Playing) {
+    // Knocked apart further than the widest view spans, the two cannot both be in it: those frames are
+    // left out of the count.
+    const Vector3 gap = BodyBoxOf(p1) - BodyBoxOf(p2);
+    const float wideHalf = game::CameraFollow2::kWideSize;
+    const bool fits = std::abs(gap.z) < 2.0f * wideHalf * lens->aspect && std::abs(gap.y) < 2.0f * wideHalf;
+    if (gm().statusGame == game::StatusGame::Playing && fits) {
       ++framesPlayed;
       if (InView(*lens, BodyBoxOf(p1), 1.0f) && InView(*lens, BodyBoxOf(p2), 1.0f)) ++framesBothInView;
     }

@@ -3,6 +3,8 @@
 // is ready counting towards the next cooldown; and the aura and burst events of the animations.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/render/material.h"
 #include "tests/game/fighter/specials_fixture.h"
 
@@ -140,6 +142,7 @@ TEST_F(PowerUpTest, TheAnimationsShowTheAurasAndTheBurst) {
       {"sub energy off", [](Player& p) { p.ShowSubEnergyEffect(1); }, "Energy", false, false},
       {"electric burst", [](Player& p) { p.ShowElectricExplosion(); }, "ElectricExplosion", false, true},
   };
+  user().isUltimating = true;  // the glows come with the move that raises them
   for (const auto& k : cases) {
     SCOPED_TRACE(k.what);
     engine::GameObject* fx = k.onBodyBox ? Fx(user(), k.fx) : RootChild(user(), k.fx);
@@ -147,9 +150,20 @@ TEST_F(PowerUpTest, TheAnimationsShowTheAurasAndTheBurst) {
     k.event(user());
     EXPECT_EQ(fx->activeSelf(), k.shown);
   }
+  // A clip entered as its move ended glows no more.
+  user().isUltimating = false;
+  for (const char* fx : {"EnergyEffectRight", "Energy"}) {
+    SCOPED_TRACE(fx);
+    engine::GameObject* glow = std::string(fx) == "Energy" ? RootChild(user(), fx) : Fx(user(), fx);
+    glow->SetActive(false);
+    user().ShowEnergyEffect(0);
+    user().ShowSubEnergyEffect(0);
+    EXPECT_FALSE(glow->activeSelf());
+  }
 }
 
 TEST_F(PowerUpTest, TheEnergyEffectTurnsTheWayTheFighterFaces) {
+  user().isPowerUping = true;
   for (int direction : {1, -1}) {
     user().direction = direction;
     user().ShowEnergyEffect(0);

@@ -162,6 +162,7 @@ TEST_F(GrabTest, AHitTakenWhileReachingOutCancelsTheGrab) {
 // Only the grab's own shot ends: the end-of-zoom event of a grab that did not land leaves the
 // opponent's cinematic alone.
 TEST_F(GrabTest, TheEndOfTheGrabZoomLeavesTheOpponentsCinematic) {
+  opponent().isSkilling = true;
   opponent().ZoomCameraForCinematic(20.0f);
   user().EndZoomCameraForGrab();
   EXPECT_TRUE(camera().isCinematic);

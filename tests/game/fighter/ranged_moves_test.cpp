@@ -142,6 +142,7 @@ TEST_P(CinematicCallTest, DarkensTheArenaFramesTheCasterAndFreezesTheOpponentOnl
   caster.animator->SetBool("Skill1", true);
   caster.animator->SetBool("Ultimate", true);
   RootChild(caster, "Energy")->SetActive(true);
+  caster.isSkilling = true;  // the skill clip's SetIsSkilling comes before its zoom
 
   caster.ZoomCameraForCinematic(c.size);
   EXPECT_EQ(gm().mapMaterial->GetColor("_EmissionColor"), engine::Color(0, 0, 0, 1));

@@ -271,6 +271,7 @@ TEST_P(TimeStopTest, EveryProjectileStandsStillDuringACloseCinematicAndResumesAf
   engine::Ref<game::ProjectileMover> skill = LaunchSkill({0, kSkyY, -30}, Vector3::forward());
   engine::Ref<game::ECExplodingProjectile> bomb = LaunchBomb({0, kSkyY + 20, 0}, {0, 0, 10});
   Seconds(0.2f);
+  opponent().isSkilling = true;
   opponent().ZoomCameraForCinematic(GetParam().size);
   Frames(2);
   const Vector3 skillAt = skill->transform()->position();
