@@ -66,6 +66,17 @@ TEST_F(MovementTest, TheBodyBoxTurnsToTheEnemyByYawOnlyAndTheModelFollows) {
   EXPECT_NEAR(engine::Mathf::DeltaAngle(model.y, kModelYaw - (kBodyBoxYaw - 0.0f)), 0.0f, 1e-2f);
 }
 
+// Straight above the fighter, a sliver off the fight plane: the look would turn it across the plane,
+// where its pushes and lunges would go nowhere. It keeps facing the way it faced.
+TEST_F(MovementTest, AnEnemyStraightAboveLeavesTheFacingAsItWas) {
+  opponent().transform()->SetPosition(user().transform()->position() + Vector3{0.0f, 15.0f, 40.0f});
+  PhysicsSteps(user(), 1);
+  const Vector3 faced = user().BodyBoxForward();
+  opponent().transform()->SetPosition(user().transform()->position() + Vector3{1e-4f, 15.0f, 0.0f});
+  PhysicsSteps(user(), 1);
+  ExpectNear(user().BodyBoxForward(), faced);
+}
+
 struct CarryCase {
   const char* name;
   bool enemyRushing;

@@ -135,6 +135,13 @@ struct CinematicCase {
 
 class CinematicCallTest : public RangedMoveTest, public ::testing::WithParamInterface<CinematicCase> {};
 
+// A clip entered as its move ended (an ultimate replayed after a hit) zooms nothing and freezes nobody.
+TEST_F(RangedMoveTest, AZoomWithNoMoveRunningIsIgnored) {
+  user().ZoomCameraForCinematic(20.0f);
+  EXPECT_FALSE(camera().isCinematic);
+  EXPECT_FALSE(opponent().isStopTime);
+}
+
 TEST_P(CinematicCallTest, DarkensTheArenaFramesTheCasterAndFreezesTheOpponentOnlyWhenClose) {
   const CinematicCase& c = GetParam();
   Player& caster = c.byUser ? user() : opponent();
