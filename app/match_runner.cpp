@@ -14,8 +14,8 @@
 #include "game/bot/ai.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
 #include "game/progression/database.h"
+#include "game/rules/match_keys.h"
 #include "match_observer.h"
 #include "state_hash.h"
 
@@ -130,7 +130,7 @@ class MatchPlay {
   void Snapshot(const GameManager& gm, RoundReport& round) {
     round.hp = {gm.player1 ? gm.player1->hp : 0, gm.player2 ? gm.player2->hp : 0};
     round.sides = observer_->tally;
-    const game::AI* bot = gm.player2 ? gm.player2->ai.get() : nullptr;
+    const game::AI* bot = gm.player2 ? game::BotOf(*gm.player2) : nullptr;
     report_.opponentBot = bot ? static_cast<int>(bot->level) + 1 : 0;
   }
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/store/saved_state.h"
-#include "game/match/match_keys.h"
 #include "game/progression/database.h"
+#include "game/rules/match_keys.h"
 
 namespace app {
 

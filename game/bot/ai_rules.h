@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/bot/ai.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
 

@@ -27,7 +27,7 @@ class Transform;
 
 namespace game {
 
-class AI;
+class FighterController;
 class FollowPlayer;
 class ProjectileMover;
 
@@ -51,10 +51,10 @@ class Player : public engine::Behaviour<Player> {
   // --- Identity and links ------------------------------------------------------------------------
   int id = 0;  // 0 for the user's fighter, 1 for the opponent (written by the match controller)
   bool isMainPlayer = false;
-  int idSkill = 0;  // template: this character's entry in GameManager::listSkill
+  int idSkill = 0;  // template: this character's entry in MatchLink::listSkill
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Rigidbody> rig;
-  engine::Ref<AI> ai;  // the bot on this object, if any
+  engine::Ref<FighterController> ai;  // the bot on this object, if any
   bool isAI = false;
   engine::Ref<engine::GameObject> skinGO;  // template: the visible model
   engine::Ref<FollowPlayer> followPlayer;

@@ -2,11 +2,11 @@
 // action may start now. Runs only while the match is Playing, so presses made meanwhile wait for it.
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bot/ai.h"
+#include "game/fighter/fighter_controller.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
 
@@ -280,7 +280,7 @@ void DriveMoveParameters(Player& p) {
 }  // namespace
 
 void Player::Update() {
-  if (!GameManager::Instance || GameManager::Instance->statusGame != StatusGame::Playing) return;
+  if (!RunningMatch() || RunningMatch()->statusGame != StatusGame::Playing) return;
   MirrorEffects(*this);
   RunInputLock(*this);
   RunTimeFreeze(*this);
@@ -295,7 +295,7 @@ void Player::Update() {
   // The joystick is read below, so the animator follows the previous frame's direction.
   DriveMoveParameters(*this);
   // An exhibition's first fighter is the user's side, but its bot drives it alone.
-  if (isMainPlayer && !GameManager::Instance->isExhibition) ReadUserInput();
+  if (isMainPlayer && !RunningMatch()->isExhibition) ReadUserInput();
 }
 
 }  // namespace game

@@ -11,10 +11,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
-#include "game/bot/ai.h"
+#include "game/fighter/fighter_controller.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -54,12 +54,12 @@ void DropStrikes(Player& p) {
 }
 
 void SetArenaGlow(engine::Color color) {
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   if (gm && gm->mapMaterial) gm->mapMaterial->SetColor("_EmissionColor", color);
 }
 
 void SpawnFlash(Player& p) {
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   if (!gm || !gm->flashGO) return;
   engine::Transform* fx = engine::Instantiate(*gm->flashGO, p.transform())->transform();
   fx->SetLocalPosition(Vector3::zero());
@@ -204,7 +204,7 @@ engine::Sequence Player::HandleFlash() {
   SetShown(skinGO.get(), true);
   while (isStopTime) co_await engine::WaitFrame();
 
-  if (const GameManager* gm = GameManager::Instance) SetArenaGlow(gm->mapDefaultColor);
+  if (const MatchLink* gm = RunningMatch()) SetArenaGlow(gm->mapDefaultColor);
   // Teleport holds its last pose until a strike takes over; a bool left set would replay it.
   SetAnimatorBool(*this, "Teleport", false);
   SetAnimatorBool(*this, kFlashStrikes[countAttackFlash % 3], true);

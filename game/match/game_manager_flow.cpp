@@ -6,9 +6,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
+#include "game/fighter/scene_paths.h"
 #include "game/match/exhibition.h"
 #include "game/match/game_manager.h"
-#include "game/match/scene_paths.h"
 #include "game/menus/sound_manager.h"
 
 namespace game {

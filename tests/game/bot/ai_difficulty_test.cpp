@@ -70,7 +70,7 @@ class BotDifficultyTest : public FightTest, public ::testing::WithParamInterface
 TEST_P(BotDifficultyTest, TheOpponentsBotReadsItsModesStage) {
   StartFight(GetParam().handOver);
   ASSERT_TRUE(opponent().ai);
-  EXPECT_EQ(opponent().ai->level, GetParam().level);
+  EXPECT_EQ(game::BotOf(opponent())->level, GetParam().level);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,8 +107,8 @@ TEST_F(BotPresenceTest, AnAutopilotStaysOnTheUsersFighterAtItsOwnLevel) {
   autopilot->level = Level::Level2;
   Frames(1);
   ASSERT_TRUE(user().ai);
-  EXPECT_EQ(user().ai->level, Level::Level2);
-  EXPECT_EQ(opponent().ai->level, Level::Level5);
+  EXPECT_EQ(game::BotOf(user())->level, Level::Level2);
+  EXPECT_EQ(game::BotOf(opponent())->level, Level::Level5);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@
 #include "game/bot/ai.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/follow_player.h"
-#include "game/match/match_keys.h"
-#include "game/match/scene_paths.h"
+#include "game/fighter/scene_paths.h"
+#include "game/rules/match_keys.h"
 
 namespace fight_test {
 

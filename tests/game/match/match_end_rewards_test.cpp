@@ -7,7 +7,7 @@
 
 #include "engine/store/saved_state.h"
 #include "engine/ui/image.h"
-#include "game/match/scene_paths.h"
+#include "game/fighter/scene_paths.h"
 #include "tests/game/match/match_end_fixture.h"
 
 namespace fight_test {
