@@ -15,6 +15,7 @@
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
 #include "game/progression/database.h"
+#include "game/rules/fight_rules.h"
 #include "game/rules/match_keys.h"
 #include "match_observer.h"
 #include "state_hash.h"
@@ -122,8 +123,8 @@ class MatchPlay {
     Snapshot(gm, round);
     round.winner = gm.isWin ? Side::Player1 : Side::Player2;
     report_.score = {SavedState::GetInt(keys::kScorePlayer1), SavedState::GetInt(keys::kScorePlayer2)};
-    if (report_.score[0] >= 2) report_.winner = Side::Player1;
-    if (report_.score[1] >= 2) report_.winner = Side::Player2;
+    if (report_.score[0] >= game::fight_rules::kRoundsToWin) report_.winner = Side::Player1;
+    if (report_.score[1] >= game::fight_rules::kRoundsToWin) report_.winner = Side::Player2;
     if (report_.winner) report_.exitCode = 0;
   }
 

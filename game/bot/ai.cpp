@@ -19,7 +19,6 @@ constexpr float kMaxTimeIdle = 0.8f;
 constexpr float kMinTimeMove = 0.3f;
 constexpr float kMaxTimeMove = 0.6f;
 constexpr float kGuardHoldSeconds = 0.2f;
-constexpr float kChooseSkillDelay = 0.16f;
 
 void ReleaseChargeAndGuard(Player& p) {
   p.isPressChargeUp = true;

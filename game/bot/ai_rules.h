@@ -9,6 +9,9 @@
 
 namespace game {
 
+// How long the bot waits, once its fighter re-arms the choice, before it chooses the next special.
+inline constexpr float kChooseSkillDelay = 0.16f;
+
 struct BotLevelRules {
   bool guards;
   bool powersUp;
@@ -27,7 +30,7 @@ std::optional<AI::Level> LevelForStage(OfflineMode mode, int stage);
 const char* StageKey(OfflineMode mode);
 
 // One special move, by its id: the press it raises, the cooldown that holds it back and the energy it
-// needs beyond the 30 every special needs.
+// needs beyond the cheapest special's cost, which every special needs (fight_rules.h).
 struct BotSpecial {
   bool Player::*press;
   bool Player::*isDisable;

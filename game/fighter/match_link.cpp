@@ -10,6 +10,8 @@ MatchLink* RunningMatch() { return running; }
 
 void SetRunningMatch(MatchLink* match) { running = match; }
 
+FightCamera* RunningCamera() { return running ? running->fightCamera() : nullptr; }
+
 OfflineMode MatchMode() { return running ? running->Mode() : CurrentOfflineMode(); }
 
 }  // namespace game

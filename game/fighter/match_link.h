@@ -95,6 +95,9 @@ class MatchLink {
 MatchLink* RunningMatch();
 void SetRunningMatch(MatchLink* match);
 
+// The running match's fight camera, or null.
+FightCamera* RunningCamera();
+
 // The mode of the running match, or the hand-over's when there is none.
 OfflineMode MatchMode();
 

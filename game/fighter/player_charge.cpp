@@ -27,11 +27,6 @@ constexpr float kPowerUpPoseSeconds = 1.0f;
 constexpr float kDustBeforeAuraSeconds = 0.08f;
 constexpr float kElectricBurstSeconds = 1.5f;
 
-FightCamera* RunningCamera() {
-  MatchLink* gm = RunningMatch();
-  return gm ? gm->fightCamera() : nullptr;
-}
-
 void ShowEnergyAura(const Player& p) {
   ShowFacing(p, BodyBoxChild(p, "EnergyEffectRight"), p.localScaleEnergyEffectRight,
              p.localScaleEnergyEffectLeft);

@@ -6,6 +6,7 @@
 #include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
+#include "game/rules/fight_rules.h"
 #include "game/rules/match_keys.h"
 
 namespace game {
@@ -20,7 +21,6 @@ using fighter_detail::SetAnimatorBool;
 using fighter_detail::SetMoveBools;
 
 constexpr float kInputLockSeconds = 0.15f;
-constexpr int kRushMoveEnergy = 30;
 constexpr float kStickZone = 0.707f;
 
 struct MirroredEffect {
@@ -73,21 +73,21 @@ struct EnergyMove {
 constexpr EnergyMove kUltimate{.press = &Player::isPressUltimateDown,
                                .isDisable = &Player::isDisableUltimate,
                                .timeDisable = &Player::timeDisableUltimate,
-                               .cost = 90,
+                               .cost = fight_rules::kUltimateEnergy,
                                .animatorBool = "Ultimate",
                                .waitsForEnemyUltimate = true,
                                .isRunning = &Player::isUltimating};
 constexpr EnergyMove kSkill{.press = &Player::isPressSkillDown,
                             .isDisable = &Player::isDisableSkill,
                             .timeDisable = &Player::timeDisableSkill,
-                            .cost = 60,
+                            .cost = fight_rules::kSkillEnergy,
                             .animatorBool = "Skill1",
                             .waitsForEnemyUltimate = true,
                             .isRunning = nullptr};
 constexpr EnergyMove kFire{.press = &Player::isPressFireDown,
                            .isDisable = &Player::isDisableFire,
                            .timeDisable = &Player::timeDisableFire,
-                           .cost = 30,
+                           .cost = fight_rules::kFireEnergy,
                            .animatorBool = "Fire",
                            .waitsForEnemyUltimate = false,
                            .isRunning = nullptr};
@@ -175,7 +175,7 @@ void PowerUpPress(Player& p) {
 // move twice.
 void RushPress(Player& p, const RushMove& m) {
   if (!(p.*m.press)) return;
-  if (IsOpen(p, p.*m.isDisable) && p.energy >= kRushMoveEnergy) {
+  if (IsOpen(p, p.*m.isDisable) && p.energy >= fight_rules::kDashEnergy) {
     if (IsFree(p)) {
       p.*m.isRunning = true;
       p.Restart(p.*m.handle, (p.*m.start)());

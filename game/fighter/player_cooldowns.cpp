@@ -14,6 +14,7 @@
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
 #include "game/fighter/scene_paths.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ struct Cooldown {
 constexpr Cooldown kDash{.isDisable = &Player::isDisableDash,
                          .timeDisable = &Player::timeDisableDash,
                          .maxTimeDisable = &Player::maxTimeDisableDash,
-                         .energyNeeded = 30,
+                         .energyNeeded = fight_rules::kDashEnergy,
                          .resetsTimer = true,
                          .button = &MatchLink::dashButton,
                          .once1 = &Player::onceTimeDisableDash1,
@@ -73,7 +74,7 @@ constexpr Cooldown kPowerUp{.isDisable = &Player::isDisablePowerUp,
 constexpr Cooldown kFire{.isDisable = &Player::isDisableFire,
                          .timeDisable = &Player::timeDisableFire,
                          .maxTimeDisable = &Player::maxTimeDisableFire,
-                         .energyNeeded = 30,
+                         .energyNeeded = fight_rules::kFireEnergy,
                          .resetsTimer = false,
                          .button = &MatchLink::fireButton,
                          .once1 = &Player::onceTimeDisableFire1,
@@ -82,7 +83,7 @@ constexpr Cooldown kFire{.isDisable = &Player::isDisableFire,
 constexpr Cooldown kSkill{.isDisable = &Player::isDisableSkill,
                           .timeDisable = &Player::timeDisableSkill,
                           .maxTimeDisable = &Player::maxTimeDisableSkill,
-                          .energyNeeded = 60,
+                          .energyNeeded = fight_rules::kSkillEnergy,
                           .resetsTimer = false,
                           .button = &MatchLink::skillButton,
                           .once1 = &Player::onceTimeDisableSkill1,
@@ -91,7 +92,7 @@ constexpr Cooldown kSkill{.isDisable = &Player::isDisableSkill,
 constexpr Cooldown kUltimate{.isDisable = &Player::isDisableUltimate,
                              .timeDisable = &Player::timeDisableUltimate,
                              .maxTimeDisable = &Player::maxTimeDisableUltimate,
-                             .energyNeeded = 90,
+                             .energyNeeded = fight_rules::kUltimateEnergy,
                              .resetsTimer = false,
                              .button = &MatchLink::ultimateButton,
                              .once1 = &Player::onceTimeDisableUltimate1,

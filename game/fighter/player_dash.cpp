@@ -15,6 +15,7 @@
 #include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -27,7 +28,6 @@ using fighter_detail::RootChild;
 using fighter_detail::SetAnimatorBool;
 using fighter_detail::SetShown;
 
-constexpr int kRushMoveEnergy = 30;
 constexpr float kHomingSeconds = 1.0f;
 // A flight that has touched nothing by then has missed: no ring is that wide at dash speed.
 constexpr float kLongestFlightSeconds = 2.0f;
@@ -109,7 +109,7 @@ void LetBotChooseNext(Player& p) {
 }  // namespace
 
 engine::Sequence Player::HandleDash() {
-  UpdateEnergy(energy - kRushMoveEnergy);
+  UpdateEnergy(energy - fight_rules::kDashEnergy);
   isDelayButton = true;
   isDisableDash = true;
   timeDisableDash = 0.0f;
@@ -171,7 +171,7 @@ engine::Sequence Player::HandleDash() {
 
 engine::Sequence Player::HandleFlash() {
   TouchEnemyBodyBoxAgain(*this);
-  UpdateEnergy(energy - kRushMoveEnergy);
+  UpdateEnergy(energy - fight_rules::kFlashEnergy);
   isDelayButton = true;
   isDisableFlash = true;
   isCanControlMove = false;

@@ -15,11 +15,6 @@ using fighter_detail::SetAnimatorBool;
 constexpr float kGrabZoom = 10.0f;
 constexpr float kGrabSuccessCueSeconds = 0.3f;
 
-FightCamera* RunningCamera() {
-  MatchLink* gm = RunningMatch();
-  return gm ? gm->fightCamera() : nullptr;
-}
-
 }  // namespace
 
 void Player::Grab() { Restart(grabCoroutine, HandleGrabSuccess()); }

@@ -10,6 +10,7 @@
 #include "game/match/exhibition.h"
 #include "game/match/game_manager.h"
 #include "game/menus/sound_manager.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -98,7 +99,7 @@ void GameManager::ShowPopupSetting() {
 
 engine::Sequence GameManager::HandleSlowMotion() {
   UpdateScoreUI();
-  if (Score(1) > 1 || Score(2) > 1) isEndGame = true;
+  if (Score(1) >= fight_rules::kRoundsToWin || Score(2) >= fight_rules::kRoundsToWin) isEndGame = true;
   ShowParentOf(statusEndGameText, true);
   SetText(statusEndGameText, EndOfRoundText());
   co_await engine::WaitSeconds(4.0f);
