@@ -7,6 +7,7 @@
 
 #include "game/bot/ai.h"
 #include "game/bot/ai_rules.h"
+#include "game/fighter/player.h"
 #include "tests/game/match/fight_scene_fixture.h"
 
 namespace fight_test {
