@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "game/bot/ai.h"
@@ -22,6 +23,20 @@ struct StageCase {
   int stage;
   std::optional<Level> level;  // nothing: the scene's level stays
 };
+
+const char* ModeName(OfflineMode m) {
+  static const char* const kNames[] = {"Campaign", "Tournament", "Challenge",
+                                       "Training", "Other",      "Exhibition"};
+  return kNames[static_cast<int>(m)];
+}
+
+void PrintTo(const StageCase& c, std::ostream* os) {
+  *os << ModeName(c.mode) << " stage " << c.stage << " -> ";
+  if (c.level)
+    *os << "level " << static_cast<int>(*c.level) + 1;
+  else
+    *os << "the scene's level";
+}
 
 class StageLevelTest : public ::testing::TestWithParam<StageCase> {};
 
@@ -65,6 +80,11 @@ struct SceneCase {
   HandOver handOver;
   Level level;
 };
+
+void PrintTo(const SceneCase& c, std::ostream* os) {
+  *os << c.handOver.mode << " (stages " << c.handOver.campaignStage << "/" << c.handOver.tournamentStage
+      << "/" << c.handOver.challengeStage << ") -> level " << static_cast<int>(c.level) + 1;
+}
 
 class BotDifficultyTest : public FightTest, public ::testing::WithParamInterface<SceneCase> {};
 

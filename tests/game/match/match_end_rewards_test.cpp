@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "engine/store/saved_state.h"
@@ -32,6 +33,8 @@ struct RewardCase {
   int itemStat;
   bool complete;  // the campaign element's mark afterwards
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 void Nothing(MatchEndTest&, game::Database&) {}
 void AlreadyComplete(MatchEndTest&, game::Database& db) { db.SetCompleteCampaign(kUser, 0); }
