@@ -17,7 +17,7 @@
 #include "game/effects/destroy_obj.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 
 namespace app {
 

@@ -6,8 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/fighter/player.h"
+#include "game/fighter/scene_paths.h"
 #include "game/match/game_manager.h"
-#include "game/match/scene_paths.h"
 
 namespace app {
 

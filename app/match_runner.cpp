@@ -15,8 +15,9 @@
 #include "game/bot/ai.h"
 #include "game/fighter/player.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
 #include "game/progression/database.h"
+#include "game/rules/fight_rules.h"
+#include "game/rules/match_keys.h"
 #include "match_observer.h"
 #include "state_hash.h"
 
@@ -136,15 +137,15 @@ class MatchPlay {
     Snapshot(gm, round);
     round.winner = gm.isWin ? Side::Player1 : Side::Player2;
     report_.score = {SavedState::GetInt(keys::kScorePlayer1), SavedState::GetInt(keys::kScorePlayer2)};
-    if (report_.score[0] >= 2) report_.winner = Side::Player1;
-    if (report_.score[1] >= 2) report_.winner = Side::Player2;
+    if (report_.score[0] >= game::fight_rules::kRoundsToWin) report_.winner = Side::Player1;
+    if (report_.score[1] >= game::fight_rules::kRoundsToWin) report_.winner = Side::Player2;
     if (report_.winner) report_.exitCode = 0;
   }
 
   void Snapshot(const GameManager& gm, RoundReport& round) {
     round.hp = {gm.player1 ? gm.player1->hp : 0, gm.player2 ? gm.player2->hp : 0};
     round.sides = observer_->tally;
-    const game::AI* bot = gm.player2 ? gm.player2->ai.get() : nullptr;
+    const game::AI* bot = gm.player2 ? game::BotOf(*gm.player2) : nullptr;
     report_.opponentBot = bot ? static_cast<int>(bot->level) + 1 : 0;
   }
 

@@ -4,8 +4,8 @@
 
 #include "echoed_value.h"
 #include "engine/store/saved_state.h"
-#include "game/match/match_keys.h"
 #include "game/progression/database.h"
+#include "game/rules/match_keys.h"
 
 namespace app {
 

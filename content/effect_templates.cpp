@@ -189,7 +189,7 @@ EffectTemplates BuildEffectTemplates() {
     t.skills.push_back(skill);
   }
   for (const BombKind& b : kBombs) {
-    game::Player::projectile p;
+    game::FireProjectile p;
     p.name = b.name;
     p.bombPrefab = Orb(b.name, b.color, 0.7f);
     auto* bomb = p.bombPrefab->AddComponent<game::ECExplodingProjectile>();

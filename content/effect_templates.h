@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "game/fighter/player.h"
+#include "game/fighter/fire_projectile.h"
 
 namespace engine {
 class GameObject;
@@ -24,7 +24,7 @@ struct EffectTemplates {
   engine::Ref<engine::GameObject> impact;               // where a bomb strikes (its impactPrefab)
   engine::Ref<engine::GameObject> beamHit;              // where the ultimate beam touches (its hit_effect)
   std::vector<engine::Ref<engine::GameObject>> skills;  // GameManager::listSkill, indexed by idSkill
-  std::vector<game::Player::projectile> bombs;          // Player::bombList, indexed by bombType
+  std::vector<game::FireProjectile> bombs;              // Player::bombList, indexed by bombType
 };
 
 // Builds the templates as prefabs of the running world.

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "game/rules/fight_rules.h"
 
 namespace content {
 
@@ -56,7 +57,7 @@ void BuildBars(Transform* panel, const Layout& at) {
 // Two round marks; a won round lights its mark.
 void BuildScore(Transform* panel, const Layout& at) {
   engine::GameObject* score = Widget("Score", panel, at(At(kTopLeft, {165, -136}, {110, 44}, kTopLeft)));
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round < game::fight_rules::kRoundsToWin; ++round) {
     engine::GameObject* slot =
         Widget("Round" + std::to_string(round + 1), score->transform(),
                at(At({0, 0.5f}, {54.0f * static_cast<float>(round), 0}, {44, 44}, {0, 0.5f})));

@@ -10,6 +10,7 @@
 #include "content/fighter_model.h"
 #include "content/fighter_palette.h"
 #include "content/scene_parts.h"
+#include "engine/anim/animation_curve.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_preset.h"
 #include "engine/audio/audio_source.h"
@@ -25,6 +26,7 @@
 #include "game/fighter/body_box.h"
 #include "game/fighter/character.h"
 #include "game/fighter/laser_controller.h"
+#include "game/fighter/player.h"
 
 namespace content {
 

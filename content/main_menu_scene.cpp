@@ -15,10 +15,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/match/match_keys.h"
 #include "game/match/scene_transitions.h"
 #include "game/menus/sound_manager.h"
 #include "game/progression/database.h"
+#include "game/rules/match_keys.h"
 
 namespace content {
 

@@ -7,8 +7,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "game/bot/ai_rules.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -19,7 +19,6 @@ constexpr float kMaxTimeIdle = 0.8f;
 constexpr float kMinTimeMove = 0.3f;
 constexpr float kMaxTimeMove = 0.6f;
 constexpr float kGuardHoldSeconds = 0.2f;
-constexpr float kChooseSkillDelay = 0.16f;
 
 void ReleaseChargeAndGuard(Player& p) {
   p.isPressChargeUp = true;
@@ -35,7 +34,7 @@ engine::Vector3 SteeringPosition(const Player& p) {
 
 void AI::Update() {
   if (isTest) return;
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   if (!gm || gm->statusGame != StatusGame::Playing) return;
   if (!player || !player->enemyScript) return;
   Player& me = *player;

@@ -9,13 +9,15 @@
 #include "engine/core/component.h"
 #include "engine/core/math/vector.h"
 #include "engine/core/object.h"
+#include "game/fighter/fighter_controller.h"
 
 namespace game {
 
 class Player;
 struct BotLevelRules;
 
-class AI : public engine::Behaviour<AI> {
+// The hooks its fighter writes (onceTimeChooseSkill, isPressGrabOK) are its FighterController part.
+class AI : public engine::Behaviour<AI, FighterController> {
  public:
   enum class Level { Level1 = 0, Level2 = 1, Level3 = 2, Level4 = 3, Level5 = 4 };
   enum class Status { Idle = 0, Move = 1, Attack = 2 };
@@ -50,14 +52,12 @@ class AI : public engine::Behaviour<AI> {
   int firstIDSkill = 0;
   int idSkill = -1;    // the special chosen now, -1 for none: 0 flash, 1 dash, 2 fire, 3 skill, 4 ultimate
   int idUltimate = 0;  // not read
-  bool onceTimeChooseSkill = false;  // re-armed by the fighter once a special has played far enough
   int countOnceTimeChooseSkill = 0;
   float timeChooseSkill = 0.0f;
   float maxTimeChooseSkill = 0.0f;
   bool isEndAttack = false;
   float timeEndAttack = 0.0f;
   float timeGrabing = 0.0f;
-  bool isPressGrabOK = false;  // set by the fighter when a grab press is accepted
   float timeChangeFarDistanceAttack = 0.0f;
   float minDistanceToAttack = 0.0f;
   int maxCountCombo = 0;
@@ -86,5 +86,8 @@ class AI : public engine::Behaviour<AI> {
   void EndConditions(const Player& me, const BotLevelRules& rules);
   void Steer(Player& me, const Player& enemy);
 };
+
+// The bot driving `fighter`, or null.
+AI* BotOf(const Player& fighter);
 
 }  // namespace game

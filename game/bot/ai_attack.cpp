@@ -6,6 +6,7 @@
 #include "game/bot/ai.h"
 #include "game/bot/ai_rules.h"
 #include "game/fighter/player.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -19,9 +20,7 @@ constexpr int kGrabChances = 2;    // three in five
 constexpr int kFarDraw = 2;        // a draw in 0..4 above this plays from range
 constexpr float kGrabHoldSeconds = 0.2f;
 constexpr float kGrabGiveUpSeconds = 1.0f;
-constexpr float kChooseSkillDelay = 0.16f;
 constexpr float kReleaseAfterComboSeconds = 0.5f;
-constexpr int kSpecialEnergy = 30;
 constexpr float kIdleInAttackSeconds = 0.5f;
 
 }  // namespace
@@ -132,7 +131,7 @@ void AI::ReleaseSpecial(Player& me) {
   }
   if (isFarDistanceAttack) isHandleDoneChooseAttack = true;
   if (!isHandleDoneChooseAttack || idSkill == -1 || onceTimeChooseSkill || me.isDelayButton ||
-      me.energy < kSpecialEnergy)
+      me.energy < fight_rules::kCheapestSpecialEnergy)
     return;
   const BotSpecial& special = SpecialFor(idSkill);
   if (me.energy >= special.energyNeeded && !(me.*special.isDisable)) {

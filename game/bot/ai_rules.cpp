@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/fighter/player.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -41,8 +42,8 @@ constexpr std::array<BotSpecial, kSpecialCount> kSpecials = {{
     {&Player::isPressFlashDown, &Player::isDisableFlash, 0},
     {&Player::isPressDashDown, &Player::isDisableDash, 0},
     {&Player::isPressFireDown, &Player::isDisableFire, 0},
-    {&Player::isPressSkillDown, &Player::isDisableSkill, 60},
-    {&Player::isPressUltimateDown, &Player::isDisableUltimate, 90},
+    {&Player::isPressSkillDown, &Player::isDisableSkill, fight_rules::kSkillEnergy},
+    {&Player::isPressUltimateDown, &Player::isDisableUltimate, fight_rules::kUltimateEnergy},
 }};
 
 constexpr int kIdDash = 1;

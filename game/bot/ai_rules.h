@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "game/bot/ai.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
+
+// How long the bot waits, once its fighter re-arms the choice, before it chooses the next special.
+inline constexpr float kChooseSkillDelay = 0.16f;
 
 struct BotLevelRules {
   bool guards;
@@ -27,7 +30,7 @@ std::optional<AI::Level> LevelForStage(OfflineMode mode, int stage);
 const char* StageKey(OfflineMode mode);
 
 // One special move, by its id: the press it raises, the cooldown that holds it back and the energy it
-// needs beyond the 30 every special needs.
+// needs beyond the cheapest special's cost, which every special needs (fight_rules.h).
 struct BotSpecial {
   bool Player::*press;
   bool Player::*isDisable;

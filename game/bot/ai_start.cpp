@@ -3,9 +3,9 @@
 #include "engine/store/saved_state.h"
 #include "game/bot/ai.h"
 #include "game/bot/ai_rules.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
-#include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
 
@@ -23,6 +23,8 @@ void AI::Start() {
   if (!key) return;
   if (const auto stageLevel = LevelForStage(mode, engine::SavedState::GetInt(key))) level = *stageLevel;
 }
+
+AI* BotOf(const Player& fighter) { return dynamic_cast<AI*>(fighter.ai.get()); }
 
 void AI::OnDisable() {
   if (player) player->directionMove = {};

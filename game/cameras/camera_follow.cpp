@@ -8,8 +8,8 @@
 #include "engine/render/camera.h"
 #include "game/cameras/orthographic_zoom.h"
 #include "game/cameras/smooth_damp.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void CameraFollow::Awake() {
 
 void CameraFollow::Start() {
   // Online, the room work places the camera once both fighters exist.
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   if (!gm || gm->statusNetwork == StatusNetwork::Offline) SetOffsetCamera();
   player1Script = player1 ? player1->GetComponent<Player>() : nullptr;
   player2Script = player2 ? player2->GetComponent<Player>() : nullptr;

@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/coro/scheduler.h"
 #include "engine/coro/sequence.h"
+#include "game/fighter/fight_camera.h"
 
 namespace engine {
 class Camera;
@@ -24,7 +25,9 @@ namespace game {
 
 class Player;
 
-class CameraFollow : public engine::Behaviour<CameraFollow> {
+// Its cinematic state (isCinematic, isEndGame, targetCinematatic) is the FightCamera part the fighters
+// reach.
+class CameraFollow : public engine::Behaviour<CameraFollow, FightCamera> {
  public:
   enum class StepCinematic { Step1 = 0, Step2 = 1 };  // framing one fighter / framing as in normal play
 
@@ -53,7 +56,6 @@ class CameraFollow : public engine::Behaviour<CameraFollow> {
   float distanceFollowBothTarget = 80.0f;  // close / wide framing threshold
   float tyle = 0.0f;                       // screen width / height
   float scale = 0.0f;                      // zoom multiplier from the aspect ratio
-  engine::Ref<engine::Transform> targetCinematatic;
   float distance = 0.0f;
   engine::Ref<engine::Transform> player1;  // the user's fighter's root
   engine::Ref<engine::Transform> player2;  // the opponent's root
@@ -61,10 +63,8 @@ class CameraFollow : public engine::Behaviour<CameraFollow> {
   engine::Ref<Player> player2Script;
   bool onceTime1 = false;
   bool onceTime2 = false;
-  bool isCinematic = false;
   int typeZoom = 0;  // 0 close, 1 wide
   StepCinematic stepCinematic = StepCinematic::Step1;
-  bool isEndGame = false;  // a fighter died: the closing shot
   engine::SequenceHandle c1;
   engine::SequenceHandle c2;
   engine::Vector3 handle;
@@ -83,12 +83,11 @@ class CameraFollow : public engine::Behaviour<CameraFollow> {
   // points `targetCinematatic` at the caster's anchor and clears `isCinematic` at the end.
   void ZoomForCinematic(float size);
   // ZoomForCinematic aimed at `caster`'s anchor, as the skill, power-up and grab zooms want it.
-  void ZoomForCinematicOn(const Player& caster, float size);
+  void ZoomForCinematicOn(const Player& caster, float size) override;
   // The anchor that frames `fighter`: positionCameraNormal for the user's, positionCameraNormal2 else.
-  engine::Transform* AnchorOf(const Player& fighter) const;
+  engine::Transform* AnchorOf(const Player& fighter) const override;
 
   static constexpr float kCloseSize = 17.0f;
-  static constexpr float kWideSize = 28.0f;  // also the smallest cinematic that frames both fighters
   static constexpr float kClosingShotSize = 11.0f;
 
  private:

@@ -3,16 +3,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "game/cameras/camera_follow.h"
-#include "game/match/game_manager.h"
+#include "game/fighter/fight_camera.h"
+#include "game/fighter/match_link.h"
 
 namespace game {
 
 void FaceCamera::Start() {
   localTrans = transform();
   if (mLookAt) return;
-  if (const GameManager* gm = GameManager::Instance; gm && gm->cameraFollow) {
-    mLookAt = gm->cameraFollow->transform();
+  if (const FightCamera* cam = RunningMatch() ? RunningMatch()->fightCamera() : nullptr) {
+    mLookAt = cam->transform();
   } else if (engine::Camera* main = engine::Camera::main()) {
     mLookAt = main->transform();  // a scene without a match, such as the showcase
   }

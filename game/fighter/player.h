@@ -1,11 +1,12 @@
 // Player: the fighter. A large record of public state that the match controller, the bot, hit detection
-// and animation events write directly, and that the fighter's own frame and physics steps consume.
+// and animation events write directly, and that the fighter's own frame and physics steps consume. The
+// fields are grouped by concern; the legend at the top of the class says how to read each flag family.
+// The names are the game's own, odd spellings included (docs/architecture.md, "The fighter's names").
 //
 // Files by concern: player_setup.cpp (start-up), player_display.cpp (HP and energy bars),
 // player_buttons.cpp (the ten on-screen buttons).
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/anim/animation_curve.h"
@@ -14,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/coro/scheduler.h"
 #include "engine/coro/sequence.h"
+#include "game/fighter/fire_projectile.h"
 
 namespace engine {
 class Animator;
@@ -27,68 +29,48 @@ class Transform;
 
 namespace game {
 
-class AI;
+class FighterController;
 class FollowPlayer;
 class ProjectileMover;
 
 class Player : public engine::Behaviour<Player> {
  public:
   // One fire projectile kind of `bombList`.
-  struct projectile {
-    std::string name;
-    engine::Ref<engine::GameObject> bombPrefab;
-    engine::Ref<engine::GameObject> muzzleflare;
-    float min = 0.0f;  // launch force range
-    float max = 0.0f;
-    bool rapidFire = false;
-    float rapidFireCooldown = 0.0f;
-    bool shotgunBehavior = false;
-    int shotgunPellets = 0;
-    engine::Ref<engine::GameObject> shellPrefab;
-    bool hasShells = false;
-  };
+  using projectile = FireProjectile;
 
-  // --- Identity and links ------------------------------------------------------------------------
+  // How to read the flag families below:
+  //   isPress…Down / isPress…Up  one press or release, raised by the buttons, keys or the bot; the next
+  //                              frame step takes it and clears it.
+  //   isHandle…                  a hit or block this fighter took, raised by the attacker's body box; the
+  //                              next frame step runs the reaction and clears it.
+  //   isDisable… / timeDisable… / maxTimeDisable…
+  //                              a move cooling down: set when played, cleared by the physics step once
+  //                              the timer reaches its maximum (and the energy suffices).
+  //   once…                      latches so an action runs once per change of state: raised when the
+  //                              state changes, cleared by the action they let through.
+  //   is…ing / is…               a move or reaction running now; set at its start, cleared at its end.
+  //   …Coroutine / c…            the handle of the timed sequence that runs a move (see Restart).
+
+  // --- Identity and links: set up by the match and the start-up ---------------------------------
   int id = 0;  // 0 for the user's fighter, 1 for the opponent (written by the match controller)
   bool isMainPlayer = false;
-  int idSkill = 0;  // template: this character's entry in GameManager::listSkill
+  int idSkill = 0;  // template: this character's entry in MatchLink::listSkill
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Rigidbody> rig;
-  engine::Ref<AI> ai;  // the bot on this object, if any
+  engine::Ref<FighterController> ai;  // the bot on this object, if any
   bool isAI = false;
   engine::Ref<engine::GameObject> skinGO;  // template: the visible model
   engine::Ref<FollowPlayer> followPlayer;
   engine::Ref<engine::GameObject> camera;  // the fight camera's object
   engine::Ref<engine::GameObject> target;  // the other fighter's root
   engine::Ref<Player> enemy;
-
-  // --- Movement and facing -----------------------------------------------------------------------
-  float speedMove = 30.0f;
-  bool isMoveForward = false;
-  bool isMoveBack = false;
-  bool isMoveUp = false;
-  bool isMoveDown = false;
-  float firstLocalEulerAngleChar = -1.0f;
-  float firstLocalEulerAngleCube = -1.0f;
-  int direction = 0;  // +1 while the enemy stands at greater x, else -1
-
-  // --- Reaction flags: raised by hits, consumed by the next frame step ----------------------------
-  bool isHandleDamageAttackNormal = false;
-  bool isHandleDamageAttackStun = false;
-  bool isHandleDamageSkillNormal = false;
-  bool isHandleDamageSkillStun = false;
-  bool isHandleDamageSubAttack = false;
-  bool isHandleGuardAttackNormal = false;
-  bool isHandleGuardAttackStun = false;
-  bool isHandleGuardSkillNormal = false;
-  bool isHandleGuardSkillStun = false;
-
-  // --- Attack state, look-ups and stats ----------------------------------------------------------
-  bool isStunAttack = false;
-  engine::AnimationCurve curveRush;  // template: blends a rush velocity towards standstill over 0..1
-  bool isCanControlMove = true;
+  engine::Ref<Player> enemyScript;  // the other fighter; every read of the opponent goes through it
   engine::Ref<engine::GameObject> bodyBox;
   engine::Ref<engine::Transform> myTransform;
+  engine::Ref<engine::Transform> spawnLocator;             // template
+  engine::Ref<engine::Transform> spawnLocatorMuzzleFlare;  // template
+
+  // --- Stats: from the progression store at start-up --------------------------------------------
   int level = 0;
   int cp = 0;
   int hp = 0;
@@ -102,13 +84,17 @@ class Player : public engine::Behaviour<Player> {
   int magic = 0;                     // already scaled at start-up
   float damageReductionRate = 0.0f;  // percent of incoming damage ignored
 
-  // --- Panel widgets, enemy and effect scales ----------------------------------------------------
+  // --- Panel widgets and button images ----------------------------------------------------------
   engine::Ref<engine::Slider> hpBar;
   engine::Ref<engine::Slider> subHPBar;  // the lagging damage bar behind hpBar
   engine::Ref<engine::Text> hpText;
   engine::Ref<engine::Slider> energyBar;
   engine::Ref<engine::Text> energyText;
-  engine::Ref<Player> enemyScript;  // the other fighter; every read of the opponent goes through it
+  engine::SequenceHandle subHPCoroutine;
+  float timeSubHP = 0.0f;
+  engine::Ref<engine::Image> imageHandle;  // cooldown image of the button last updated
+
+  // --- Effect scales: each effect's local scale facing right, and mirrored -----------------------
   engine::Vector3 localScaleMagicFlashRight;
   engine::Vector3 localScaleMagicFlashLeft;
   engine::Vector3 localScaleEnergyEffectRight;
@@ -118,104 +104,56 @@ class Player : public engine::Behaviour<Player> {
   engine::Vector3 localScaleDustRight;
   engine::Vector3 localScaleDustLeft;
 
-  // --- Hit animation counters and rush lock ------------------------------------------------------
-  int countDamage = 0;
-  int countDamageSkill = 0;
-  float timeDisableRush = 0.0f;
-  bool isDisableRush = false;
+  // --- Movement and facing ----------------------------------------------------------------------
+  float speedMove = 30.0f;
+  bool isMoveForward = false;
+  bool isMoveBack = false;
+  bool isMoveUp = false;
+  bool isMoveDown = false;
+  float firstLocalEulerAngleChar = -1.0f;
+  float firstLocalEulerAngleCube = -1.0f;
+  int direction = 0;              // +1 while the enemy stands at greater x, else -1
+  engine::Vector2 directionMove;  // joystick direction, components in -1..1; the bot writes it too
+  bool onceTimeMove = false;
+  bool onceTimeJoystickUp = false;
+  bool isCanControlMove = true;
+  bool isFollowEnemy = false;  // carried along by the enemy's rush
 
-  // --- Press interface, cooldowns and action state -----------------------------------------------
+  // --- Press interface: one press or release each, taken by the next frame step ------------------
   bool isPressAttackDown = false;
   bool isPressGuardDown = false;
   bool isPressGuardUp = false;
   bool isPressGrabDown = false;
   bool isPressFireDown = false;
+  bool isPressFlashDown = false;
+  bool isPressSkillDown = false;
+  bool isPressUltimateDown = false;
+  bool isPressDashDown = false;
+  bool isPressPowerUpDown = false;
+  bool isPressChargeDown = false;
+  bool isPressChargeUp = false;
+  bool isDelayButton = false;  // a special just started: the next presses wait a moment
+  float timeDelayButton = 0.0f;
+
+  // --- Cooldowns: a move is disabled until its timer reaches the maximum --------------------------
   bool isDisableFire = true;
   float timeDisableFire = 0.0f;
   float maxTimeDisableFire = 2.0f;
-  bool isPressFlashDown = false;
   bool isDisableFlash = true;
-  bool isPressSkillDown = false;
   bool isDisableSkill = true;
   float timeDisableSkill = 0.0f;
   float maxTimeDisableSkill = 4.0f;
-  bool isPressUltimateDown = false;
   bool isDisableUltimate = true;
   float timeDisableUltimate = 0.0f;
   float maxTimeDisableUltimate = 6.0f;
-  bool isPressDashDown = false;
   bool isDisableDash = true;
   float timeDisableDash = 0.0f;
   float maxTimeDisableDash = 4.0f;
-  bool isPressPowerUpDown = false;
   bool isDisablePowerUp = true;
   float timeDisablePowerUp = 0.0f;
   float maxTimeDisablePowerUp = 20.0f;
-  bool isActivePowerUp = false;
-  bool onceTimeActivePowerUp1 = false;
-  bool onceTimeActivePowerUp2 = false;
-  float timeActivePowerUp = 0.0f;
-  bool isPressChargeDown = false;
-  bool isPressChargeUp = false;
-  bool onceTimeJoystickUp = false;
-  bool isDeath = false;
-  bool onceTimeDeath = true;
-  bool isDelayButton = false;
-  float timeDelayButton = 0.0f;
-  engine::SequenceHandle subHPCoroutine;
-  float timeSubHP = 0.0f;
-  bool isStopTime = false;  // frozen by the other fighter's cinematic
-  bool onceTimeStopTime1 = false;
-  bool onceTimeStopTime2 = false;
-  engine::SequenceHandle dashCoroutine;
-  engine::SequenceHandle flashCoroutine;
-  bool isPressDash = false;
-  bool isPressFlash = false;
-  bool isGuarding = false;
-  int countAttack = 0;
-  bool isReadyAttack = false;
-  int maxCountAttack = 4;
-  bool isPowerUp = false;
-  bool isAttackSub = false;
-  bool onceTimeSubAttack = false;
-  int countComboAttack = 0;
-  bool isGrabing = false;
-  engine::SequenceHandle stopChargingCoroutine;
-  bool isCharging = false;
-  bool isChargeReleasedEarly = false;  // let go before the stance was reached: it ends once reached
-  bool isUltimating = false;
-  float timeUltimate = 0.0f;
-  bool isHandleDamageUltimate = false;
-  float timeHandleDamageUltimate = 99.0f;
-  bool onceTimeDamageUltimate = false;
-  engine::SequenceHandle chargeCoroutine;
-  bool isPowerUping = false;
-  engine::SequenceHandle powerUpCoroutine;
-  float maxTimeDamage = 0.12f;
-  float forceDamage = 60.0f;
-  engine::SequenceHandle cStun;
-  float maxTimeStunDamage = 0.12f;
-  float forceStunDamage = 80.0f;
-  engine::SequenceHandle cRush;
-  bool isKnockBack = false;  // what cRush holds is a hit's or a block's knock-back, not an attack rush
-  float maxTimeRush1 = 0.12f;
-  float forceRush1 = 80.0f;
-  float maxTimeRush2 = 0.12f;
-  float forceRush2 = 60.0f;
-  float maxTimeRush3 = 0.12f;
-  float forceRush3 = 40.0f;
-  float maxTimeRush4 = 0.12f;
-  float forceRush4 = 20.0f;
-  float maxTimeRush5 = 0.08f;
-  float forceRush5 = 45.0f;
-  float maxTimeRush6 = 0.12f;
-  float forceRush6 = 20.0f;
-  float maxTimeRush7 = 0.12f;
-  float forceRush7 = 140.0f;
-  bool isFollowEnemy = false;  // carried along by the enemy's rush
-  float timeDamageNormal = 0.0f;
-  float timeDamageStun = 0.0f;
-  engine::Ref<engine::Image> imageHandle;  // cooldown image of the button last updated
+  // The user's buttons, shown once per change: 1 dims the button as cooling starts; 21 shows it ready,
+  // 22 shows it disabled for lack of energy.
   bool onceTimeDisableDash1 = true;
   bool onceTimeDisableDash21 = true;
   bool onceTimeDisableDash22 = true;
@@ -233,36 +171,117 @@ class Player : public engine::Behaviour<Player> {
   bool onceTimeDisableUltimate1 = true;
   bool onceTimeDisableUltimate21 = true;
   bool onceTimeDisableUltimate22 = true;
-  float timeCharging = 0.0f;
-  engine::Ref<ProjectileMover> skillEnemy;  // the enemy's skill projectile caught in this beam
-  float timeHandleSkillEnemy = 0.0f;
-  engine::Vector2 directionMove;  // joystick direction, components in -1..1; the bot writes it too
-  bool onceTimeMove = false;
+
+  // --- Melee: the combo chain, the rush table and the attack state -------------------------------
+  bool isAttacking = false;
+  int countAttack = 0;
+  bool isReadyAttack = false;  // the window for the next link of the chain is open
+  int maxCountAttack = 4;
+  bool isAttackSub = false;
+  bool onceTimeSubAttack = false;
+  int countComboAttack = 0;
+  bool isStunAttack = false;
+  bool isGuarding = false;
+  bool onceTimeEventGuard = true;
+  engine::AnimationCurve curveRush;  // template: blends a rush velocity towards standstill over 0..1
+  engine::SequenceHandle cRush;
+  bool isKnockBack = false;  // what cRush holds is a hit's or a block's knock-back, not an attack rush
   bool isRush = false;
+  float maxTimeRush1 = 0.12f;
+  float forceRush1 = 80.0f;
+  float maxTimeRush2 = 0.12f;
+  float forceRush2 = 60.0f;
+  float maxTimeRush3 = 0.12f;
+  float forceRush3 = 40.0f;
+  float maxTimeRush4 = 0.12f;
+  float forceRush4 = 20.0f;
+  float maxTimeRush5 = 0.08f;
+  float forceRush5 = 45.0f;
+  float maxTimeRush6 = 0.12f;
+  float forceRush6 = 20.0f;
+  float maxTimeRush7 = 0.12f;
+  float forceRush7 = 140.0f;
+
+  // --- Hits taken: the reaction flags, raised by the attacker's body box, taken by the frame step ---
+  bool isHandleDamageAttackNormal = false;
+  bool isHandleDamageAttackStun = false;
+  bool isHandleDamageSkillNormal = false;
+  bool isHandleDamageSkillStun = false;
+  bool isHandleDamageSubAttack = false;
+  bool isHandleGuardAttackNormal = false;
+  bool isHandleGuardAttackStun = false;
+  bool isHandleGuardSkillNormal = false;
+  bool isHandleGuardSkillStun = false;
+  // The reactions running: normal hits and blocks in cRush, stuns and the death fall in cStun.
+  float maxTimeDamage = 0.12f;
+  float forceDamage = 60.0f;
+  engine::SequenceHandle cStun;
+  float maxTimeStunDamage = 0.12f;
+  float forceStunDamage = 80.0f;
   bool isStun = false;
   engine::Vector3 directionStun;  // a stun knock-back pushes along the opposite of this
   bool isDamageNormal = false;
   bool isDamageStun = false;
+  float timeDamageNormal = 0.0f;
+  float timeDamageStun = 0.0f;
+  int countDamage = 0;  // hit animation counters
+  int countDamageSkill = 0;
+  float timeDisableRush = 0.0f;  // the rush lock after a skill hit
+  bool isDisableRush = false;
+  bool isDeath = false;
+  bool onceTimeDeath = true;
+
+  // --- Time freeze: held still by the other fighter's cinematic ----------------------------------
+  bool isStopTime = false;  // frozen by the other fighter's cinematic
+  bool onceTimeStopTime1 = false;
+  bool onceTimeStopTime2 = false;
+
+  // --- Dash and flash (player_dash.cpp) ---------------------------------------------------------
+  engine::SequenceHandle dashCoroutine;
+  engine::SequenceHandle flashCoroutine;
+  bool isPressDash = false;   // a dash is running (accepted and not yet over)
+  bool isPressFlash = false;  // a flash is running
   int countAttackFlash = 0;
   bool isFlash = false;
-  bool isForceToFlash = false;
+  bool isForceToFlash = false;  // a chained flash waits for the running one to end
   bool isDash = false;
-  bool isForceToDash = false;
+  bool isForceToDash = false;  // a chained dash waits for the running one to end
   bool isDasing = false;
+
+  // --- Charge and power-up (player_charge.cpp, player_cooldowns.cpp) ----------------------------
+  engine::SequenceHandle stopChargingCoroutine;
+  bool isCharging = false;
+  bool isChargeReleasedEarly = false;  // let go before the stance was reached: it ends once reached
+  engine::SequenceHandle chargeCoroutine;
+  float timeCharging = 0.0f;
+  bool isPowerUping = false;
+  engine::SequenceHandle powerUpCoroutine;
+  bool isPowerUp = false;
+  bool isActivePowerUp = false;  // the 20 s powered window
+  bool onceTimeActivePowerUp1 = false;
+  bool onceTimeActivePowerUp2 = false;
+  float timeActivePowerUp = 0.0f;
+
+  // --- Grab (player_grab.cpp) -------------------------------------------------------------------
+  bool isGrabing = false;  // the hold runs
   bool isGrab = false;
-  engine::Ref<engine::Transform> spawnLocator;             // template
-  engine::Ref<engine::Transform> spawnLocatorMuzzleFlare;  // template
-  std::vector<projectile> bombList;                        // template
-  int bombType = 0;                                        // template: the kind fire uses
-  bool Torque = false;                                     // template: spin the bombs
-  float Tor_min = 0.0f;
-  float Tor_max = 0.0f;
-  bool isAttacking = false;
-  bool onceTimeEventGuard = true;
-  bool isSkilling = false;
 
   // --- Fire, skill and ultimate (player_ranged.cpp) ---------------------------------------------
+  std::vector<projectile> bombList;  // template
+  int bombType = 0;                  // template: the kind fire uses
+  bool Torque = false;               // template: spin the bombs
+  float Tor_min = 0.0f;
+  float Tor_max = 0.0f;
+  bool isSkilling = false;
+  bool isUltimating = false;
+  float timeUltimate = 0.0f;
+  bool isHandleDamageUltimate = false;
+  float timeHandleDamageUltimate = 99.0f;
+  bool onceTimeDamageUltimate = false;
+  engine::Ref<ProjectileMover> skillEnemy;  // the enemy's skill projectile caught in this beam
+  float timeHandleSkillEnemy = 0.0f;
   engine::SequenceHandle comboFireCoroutine;
+
   // Three bombs 0.25 s of physics time apart; the gaps do not run while this fighter is frozen.
   engine::Sequence HandleComboFire();
 

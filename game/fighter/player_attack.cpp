@@ -10,10 +10,10 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bot/ai.h"
+#include "game/fighter/fighter_controller.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -74,12 +74,12 @@ void Player::AttackStep() {
 void Player::ShowAttackBox(int type) { SetShown(BodyBoxChild(*this, "AttackBox"), type == 0); }
 
 void Player::SetAttackBoxDefault() {
-  if (const GameManager* gm = GameManager::Instance)
+  if (const MatchLink* gm = RunningMatch())
     SetAttackBox(*this, gm->centerAttackBoxDefault, gm->sizeAttackBoxDefault);
 }
 
 void Player::SetAttackBoxSubAttack() {
-  if (const GameManager* gm = GameManager::Instance)
+  if (const MatchLink* gm = RunningMatch())
     SetAttackBox(*this, gm->centerAttackBoxSubAttack, gm->sizeAttackBoxSubAttack);
 }
 

@@ -4,15 +4,15 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/ui/pointer_events.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
 namespace {
 
 struct ButtonSpec {
-  engine::Ref<engine::GameObject> GameManager::*button;
+  engine::Ref<engine::GameObject> MatchLink::*button;
   void (Player::*down)();
   void (Player::*up)();
   float restScale;
@@ -26,30 +26,30 @@ enum ButtonIndex { kAttack, kGuard, kCharge, kDash, kFlash, kPowerUp, kFire, kSk
 
 // Wiring order: attack, guard, charge, dash, flash, power-up, fire, skill, ultimate, grab.
 constexpr ButtonSpec kButtons[] = {
-    {&GameManager::attackButton, &Player::ButtonPressAttackDown, &Player::ButtonPressAttackUp, 0.85f, 0.935f,
+    {&MatchLink::attackButton, &Player::ButtonPressAttackDown, &Player::ButtonPressAttackUp, 0.85f, 0.935f,
      nullptr, &Player::isPressAttackDown, nullptr},
-    {&GameManager::guardButton, &Player::ButtonPressGuardDown, &Player::ButtonPressGuardUp, 0.65f, 0.715f,
+    {&MatchLink::guardButton, &Player::ButtonPressGuardDown, &Player::ButtonPressGuardUp, 0.65f, 0.715f,
      nullptr, &Player::isPressGuardDown, &Player::isPressGuardUp},
-    {&GameManager::chargeButton, &Player::ButtonPressChargeDown, &Player::ButtonPressChargeUp, 0.65f, 0.715f,
+    {&MatchLink::chargeButton, &Player::ButtonPressChargeDown, &Player::ButtonPressChargeUp, 0.65f, 0.715f,
      nullptr, &Player::isPressChargeDown, &Player::isPressChargeUp},
-    {&GameManager::dashButton, &Player::ButtonPressDashDown, &Player::ButtonPressDashUp, 0.6f, 0.66f,
+    {&MatchLink::dashButton, &Player::ButtonPressDashDown, &Player::ButtonPressDashUp, 0.6f, 0.66f,
      &Player::isDisableDash, &Player::isPressDashDown, nullptr},
-    {&GameManager::flashButton, &Player::ButtonPressFlashDown, &Player::ButtonPressFlashUp, 0.6f, 0.66f,
+    {&MatchLink::flashButton, &Player::ButtonPressFlashDown, &Player::ButtonPressFlashUp, 0.6f, 0.66f,
      &Player::isDisableFlash, &Player::isPressFlashDown, nullptr},
-    {&GameManager::powerUpButton, &Player::ButtonPressPowerUpDown, &Player::ButtonPressPowerUpUp, 0.6f, 0.66f,
+    {&MatchLink::powerUpButton, &Player::ButtonPressPowerUpDown, &Player::ButtonPressPowerUpUp, 0.6f, 0.66f,
      &Player::isDisablePowerUp, &Player::isPressPowerUpDown, nullptr},
-    {&GameManager::fireButton, &Player::ButtonPressFireDown, &Player::ButtonPressFireUp, 0.6f, 0.66f,
+    {&MatchLink::fireButton, &Player::ButtonPressFireDown, &Player::ButtonPressFireUp, 0.6f, 0.66f,
      &Player::isDisableFire, &Player::isPressFireDown, nullptr},
-    {&GameManager::skillButton, &Player::ButtonPressSkillDown, &Player::ButtonPressSkillUp, 0.7f, 0.77f,
+    {&MatchLink::skillButton, &Player::ButtonPressSkillDown, &Player::ButtonPressSkillUp, 0.7f, 0.77f,
      &Player::isDisableSkill, &Player::isPressSkillDown, nullptr},
-    {&GameManager::ultimateButton, &Player::ButtonPressUltimateDown, &Player::ButtonPressUltimateUp, 0.8f,
+    {&MatchLink::ultimateButton, &Player::ButtonPressUltimateDown, &Player::ButtonPressUltimateUp, 0.8f,
      0.88f, &Player::isDisableUltimate, &Player::isPressUltimateDown, nullptr},
-    {&GameManager::grabButton, &Player::ButtonPressGrabDown, &Player::ButtonPressGrabUp, 0.65f, 0.715f,
-     nullptr, &Player::isPressGrabDown, nullptr},
+    {&MatchLink::grabButton, &Player::ButtonPressGrabDown, &Player::ButtonPressGrabUp, 0.65f, 0.715f, nullptr,
+     &Player::isPressGrabDown, nullptr},
 };
 
 void ScaleButton(const ButtonSpec& b, float scale) {
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   engine::GameObject* button = gm ? (gm->*b.button).get() : nullptr;
   if (button) button->transform()->SetLocalScale({scale, scale, scale});
 }
@@ -77,7 +77,7 @@ auto Call(engine::Ref<Player> self, void (Player::*handler)()) {
 }  // namespace
 
 void Player::WireButtons() {
-  const GameManager& gm = *GameManager::Instance;
+  const MatchLink& gm = *RunningMatch();
   for (const ButtonSpec& w : kButtons) {
     const engine::Ref<engine::GameObject>& button = gm.*w.button;
     engine::PointerEvents* events = button ? button->GetComponent<engine::PointerEvents>() : nullptr;

@@ -4,10 +4,10 @@
 #include "engine/core/math/color.h"
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
-#include "game/cameras/camera_follow.h"
+#include "game/fighter/fight_camera.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -26,11 +26,6 @@ constexpr float kPowerUpZoom = 10.0f;
 constexpr float kPowerUpPoseSeconds = 1.0f;
 constexpr float kDustBeforeAuraSeconds = 0.08f;
 constexpr float kElectricBurstSeconds = 1.5f;
-
-CameraFollow* FightCamera() {
-  GameManager* gm = GameManager::Instance;
-  return gm ? gm->cameraFollow.get() : nullptr;
-}
 
 void ShowEnergyAura(const Player& p) {
   ShowFacing(p, BodyBoxChild(p, "EnergyEffectRight"), p.localScaleEnergyEffectRight,
@@ -55,7 +50,7 @@ engine::Sequence Player::HandlePowerUp() {
   isActivePowerUp = true;
   isPowerUping = true;
   isPowerUp = true;
-  if (CameraFollow* cam = FightCamera()) cam->isCinematic = true;
+  if (FightCamera* cam = RunningCamera()) cam->isCinematic = true;
   ZoomCameraForCinematic(kPowerUpZoom);
   SetAnimatorBool(*this, "PowerUp", true);
   ShowPlaying(RootChild(*this, "Energy"));
@@ -71,9 +66,9 @@ engine::Sequence Player::HandlePowerUp() {
   ShowPlaying(RootChild(*this, "PowerUp"));
   while (!AnimatorInState(*this, "Idle")) co_await engine::WaitFrame();
   SetShown(BodyBoxChild(*this, "DustRight"), false);
-  GameManager* gm = GameManager::Instance;
+  MatchLink* gm = RunningMatch();
   if (gm && gm->mapMaterial) gm->mapMaterial->SetColor("_EmissionColor", gm->mapDefaultColor);
-  if (CameraFollow* cam = FightCamera()) cam->isCinematic = false;
+  if (FightCamera* cam = RunningCamera()) cam->isCinematic = false;
   if (enemyScript) enemyScript->isStopTime = false;
   isPowerUping = false;
   isCharging = false;

@@ -2,11 +2,12 @@
 // action may start now. Runs only while the match is Playing, so presses made meanwhile wait for it.
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bot/ai.h"
+#include "game/fighter/fighter_controller.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
+#include "game/rules/fight_rules.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
 
@@ -20,7 +21,6 @@ using fighter_detail::SetAnimatorBool;
 using fighter_detail::SetMoveBools;
 
 constexpr float kInputLockSeconds = 0.15f;
-constexpr int kRushMoveEnergy = 30;
 constexpr float kStickZone = 0.707f;
 
 struct MirroredEffect {
@@ -73,21 +73,21 @@ struct EnergyMove {
 constexpr EnergyMove kUltimate{.press = &Player::isPressUltimateDown,
                                .isDisable = &Player::isDisableUltimate,
                                .timeDisable = &Player::timeDisableUltimate,
-                               .cost = 90,
+                               .cost = fight_rules::kUltimateEnergy,
                                .animatorBool = "Ultimate",
                                .waitsForEnemyUltimate = true,
                                .isRunning = &Player::isUltimating};
 constexpr EnergyMove kSkill{.press = &Player::isPressSkillDown,
                             .isDisable = &Player::isDisableSkill,
                             .timeDisable = &Player::timeDisableSkill,
-                            .cost = 60,
+                            .cost = fight_rules::kSkillEnergy,
                             .animatorBool = "Skill1",
                             .waitsForEnemyUltimate = true,
                             .isRunning = nullptr};
 constexpr EnergyMove kFire{.press = &Player::isPressFireDown,
                            .isDisable = &Player::isDisableFire,
                            .timeDisable = &Player::timeDisableFire,
-                           .cost = 30,
+                           .cost = fight_rules::kFireEnergy,
                            .animatorBool = "Fire",
                            .waitsForEnemyUltimate = false,
                            .isRunning = nullptr};
@@ -175,7 +175,7 @@ void PowerUpPress(Player& p) {
 // move twice.
 void RushPress(Player& p, const RushMove& m) {
   if (!(p.*m.press)) return;
-  if (IsOpen(p, p.*m.isDisable) && p.energy >= kRushMoveEnergy) {
+  if (IsOpen(p, p.*m.isDisable) && p.energy >= fight_rules::kDashEnergy) {
     if (IsFree(p)) {
       p.*m.isRunning = true;
       p.Restart(p.*m.handle, (p.*m.start)());
@@ -280,7 +280,7 @@ void DriveMoveParameters(Player& p) {
 }  // namespace
 
 void Player::Update() {
-  if (!GameManager::Instance || GameManager::Instance->statusGame != StatusGame::Playing) return;
+  if (!RunningMatch() || RunningMatch()->statusGame != StatusGame::Playing) return;
   MirrorEffects(*this);
   RunInputLock(*this);
   RunTimeFreeze(*this);
@@ -295,7 +295,7 @@ void Player::Update() {
   // The joystick is read below, so the animator follows the previous frame's direction.
   DriveMoveParameters(*this);
   // An exhibition's first fighter is the user's side, but its bot drives it alone.
-  if (isMainPlayer && !GameManager::Instance->isExhibition) ReadUserInput();
+  if (isMainPlayer && !RunningMatch()->isExhibition) ReadUserInput();
 }
 
 }  // namespace game

@@ -8,12 +8,13 @@
 #include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
-#include "game/bot/ai.h"
-#include "game/cameras/camera_follow.h"
+#include "game/fighter/fight_camera.h"
+#include "game/fighter/fighter_controller.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
-#include "game/match/scene_paths.h"
+#include "game/fighter/scene_paths.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ struct Cooldown {
   float Player::*maxTimeDisable;
   int energyNeeded;
   bool resetsTimer;  // fire, skill and ultimate keep theirs above the maximum until next used
-  engine::Ref<GameObject> GameManager::*button;
+  engine::Ref<GameObject> MatchLink::*button;
   bool Player::*once1;
   bool Player::*once21;
   bool Player::*once22;
@@ -55,9 +56,9 @@ struct Cooldown {
 constexpr Cooldown kDash{.isDisable = &Player::isDisableDash,
                          .timeDisable = &Player::timeDisableDash,
                          .maxTimeDisable = &Player::maxTimeDisableDash,
-                         .energyNeeded = 30,
+                         .energyNeeded = fight_rules::kDashEnergy,
                          .resetsTimer = true,
-                         .button = &GameManager::dashButton,
+                         .button = &MatchLink::dashButton,
                          .once1 = &Player::onceTimeDisableDash1,
                          .once21 = &Player::onceTimeDisableDash21,
                          .once22 = &Player::onceTimeDisableDash22};
@@ -66,34 +67,34 @@ constexpr Cooldown kPowerUp{.isDisable = &Player::isDisablePowerUp,
                             .maxTimeDisable = &Player::maxTimeDisablePowerUp,
                             .energyNeeded = 0,
                             .resetsTimer = true,
-                            .button = &GameManager::powerUpButton,
+                            .button = &MatchLink::powerUpButton,
                             .once1 = &Player::onceTimeDisablePowerUp1,
                             .once21 = &Player::onceTimeDisablePowerUp21,
                             .once22 = &Player::onceTimeDisablePowerUp22};
 constexpr Cooldown kFire{.isDisable = &Player::isDisableFire,
                          .timeDisable = &Player::timeDisableFire,
                          .maxTimeDisable = &Player::maxTimeDisableFire,
-                         .energyNeeded = 30,
+                         .energyNeeded = fight_rules::kFireEnergy,
                          .resetsTimer = false,
-                         .button = &GameManager::fireButton,
+                         .button = &MatchLink::fireButton,
                          .once1 = &Player::onceTimeDisableFire1,
                          .once21 = &Player::onceTimeDisableFire21,
                          .once22 = &Player::onceTimeDisableFire22};
 constexpr Cooldown kSkill{.isDisable = &Player::isDisableSkill,
                           .timeDisable = &Player::timeDisableSkill,
                           .maxTimeDisable = &Player::maxTimeDisableSkill,
-                          .energyNeeded = 60,
+                          .energyNeeded = fight_rules::kSkillEnergy,
                           .resetsTimer = false,
-                          .button = &GameManager::skillButton,
+                          .button = &MatchLink::skillButton,
                           .once1 = &Player::onceTimeDisableSkill1,
                           .once21 = &Player::onceTimeDisableSkill21,
                           .once22 = &Player::onceTimeDisableSkill22};
 constexpr Cooldown kUltimate{.isDisable = &Player::isDisableUltimate,
                              .timeDisable = &Player::timeDisableUltimate,
                              .maxTimeDisable = &Player::maxTimeDisableUltimate,
-                             .energyNeeded = 90,
+                             .energyNeeded = fight_rules::kUltimateEnergy,
                              .resetsTimer = false,
-                             .button = &GameManager::ultimateButton,
+                             .button = &MatchLink::ultimateButton,
                              .once1 = &Player::onceTimeDisableUltimate1,
                              .once21 = &Player::onceTimeDisableUltimate21,
                              .once22 = &Player::onceTimeDisableUltimate22};
@@ -116,7 +117,7 @@ void ShowState(Player& p, GameObject* button, bool ready) {
     mark->gameObject()->SetActive(ready);
 }
 
-void RunCooldown(Player& p, const GameManager& gm, const Cooldown& c, float step) {
+void RunCooldown(Player& p, const MatchLink& gm, const Cooldown& c, float step) {
   GameObject* button = (gm.*c.button).get();
   if (p.*c.isDisable) {
     p.*c.once21 = true;
@@ -162,7 +163,7 @@ void ChargeTick(Player& p, float step) {
   }
 }
 
-void FlashDisplay(Player& p, const GameManager& gm) {
+void FlashDisplay(Player& p, const MatchLink& gm) {
   if (!p.isMainPlayer) return;
   if (p.isDisableFlash) {
     p.onceTimeDisableFlash2 = true;
@@ -180,7 +181,7 @@ void FlashDisplay(Player& p, const GameManager& gm) {
 }
 
 // The power-up's own cooldown only runs once its window is over.
-void PowerUpWindow(Player& p, const GameManager& gm, float step) {
+void PowerUpWindow(Player& p, const MatchLink& gm, float step) {
   if (p.isActivePowerUp) {
     p.onceTimeActivePowerUp2 = true;
     p.maxEnergy = p.maxEnergyPowerUp;
@@ -237,10 +238,10 @@ engine::Component* CaughtProjectile(const Player& p) {
   return block ? dynamic_cast<engine::Component*>(block->target) : nullptr;
 }
 
-void EndUltimate(Player& p, GameManager& gm) {
+void EndUltimate(Player& p, MatchLink& gm) {
   p.ShowUltimate(1);
   SetAnimatorBool(p, "Ultimate", false);
-  if (gm.cameraFollow) gm.cameraFollow->isCinematic = false;
+  if (FightCamera* cam = gm.fightCamera()) cam->isCinematic = false;
   if (gm.mapMaterial) gm.mapMaterial->SetColor("_EmissionColor", gm.mapDefaultColor);
   SetShown(RootChild(p, "Energy"), false);
   p.isHandleDamageUltimate = false;
@@ -269,7 +270,7 @@ void BeamHits(Player& p, float step) {
   }
 }
 
-void BeamPacing(Player& p, GameManager& gm, float step) {
+void BeamPacing(Player& p, MatchLink& gm, float step) {
   if (!p.isUltimating || !IsShown(BodyBoxChild(p, "LaserRight"))) return;
   if (!p.isStopTime) p.timeUltimate += step;
   if (p.timeUltimate >= kBeamEnds) {
@@ -291,7 +292,7 @@ void BeamPacing(Player& p, GameManager& gm, float step) {
 }  // namespace
 
 void Player::FixedUpdate() {
-  GameManager* gm = GameManager::Instance;
+  MatchLink* gm = RunningMatch();
   if (!gm || gm->statusGame != StatusGame::Playing || isDeath) return;
   const float step = engine::Time::fixedDeltaTime();
   ChargeTick(*this, step);

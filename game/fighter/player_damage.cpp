@@ -9,9 +9,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -55,9 +55,9 @@ void StopForReaction(Player& p, Cleanup kind) {
 }
 
 // A copy of `effect` at the fighter's child `anchor`, scaled, its x mirrored when facing the other way.
-void SpawnEffect(Player& p, engine::Ref<engine::GameObject> GameManager::*effect, const char* anchor,
+void SpawnEffect(Player& p, engine::Ref<engine::GameObject> MatchLink::*effect, const char* anchor,
                  float scale) {
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   engine::GameObject* original = gm ? (gm->*effect).get() : nullptr;
   engine::Transform* at = p.transform()->Find(anchor);
   if (!original || !at) return;
@@ -86,7 +86,7 @@ void BeginStun(Player& p, float force, float scale, Cleanup kind) {
   p.isStun = true;
   StopForReaction(p, kind);
   IgnoreEnemyBodyBox(p, true);
-  SpawnEffect(p, &GameManager::hitStunGO, "HitPosition", scale);
+  SpawnEffect(p, &MatchLink::hitStunGO, "HitPosition", scale);
   SetPace(0.004f, 0.3f);
   p.directionStun = p.BodyBoxForward();
   SetVelocity(p, -p.BodyBoxForward() * force * 0.25f);
@@ -101,7 +101,7 @@ engine::Sequence Player::HandleDamage(float maxTime, float force, bool isSkill) 
   timeDamageNormal = 0.0f;
   isCanControlMove = false;
   StopForReaction(*this, Cleanup::Hit);
-  SpawnEffect(*this, &GameManager::hitNormalGO, "HitPosition", 1.0f);
+  SpawnEffect(*this, &MatchLink::hitNormalGO, "HitPosition", 1.0f);
   // A normal hit lands in slow motion for its second half.
   co_await Push(false, -1.0f, maxTime, force, !isSkill);
   // The push has run its course: at rest, even when a step length that does not divide it left the last
@@ -130,7 +130,7 @@ engine::Sequence Player::HandleGuard(float maxTime, float force) {
   isCanControlMove = false;
   SetAnimatorBool(*this, "Guard", true);
   StopForReaction(*this, Cleanup::Guard);
-  SpawnEffect(*this, &GameManager::guardGO, "PositionGuard", 1.0f);
+  SpawnEffect(*this, &MatchLink::guardGO, "PositionGuard", 1.0f);
   co_await Push(false, -1.0f, maxTime, force, true);
   SetPace(0.02f, 1.0f);
   // The pose stays while the guard button is held.
@@ -144,7 +144,7 @@ engine::Sequence Player::HandleGuardStun(float maxTime, float force, float) {
   isStun = true;
   StopForReaction(*this, Cleanup::Guard);
   IgnoreEnemyBodyBox(*this, true);
-  SpawnEffect(*this, &GameManager::guardGO, "PositionGuard", 1.0f);
+  SpawnEffect(*this, &MatchLink::guardGO, "PositionGuard", 1.0f);
   directionStun = BodyBoxForward();
   SetPace(0.02f, 1.0f);
   co_await Push(true, -1.0f, maxTime, force, false);

@@ -11,10 +11,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
-#include "game/bot/ai.h"
+#include "game/fighter/fighter_controller.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -27,7 +28,6 @@ using fighter_detail::RootChild;
 using fighter_detail::SetAnimatorBool;
 using fighter_detail::SetShown;
 
-constexpr int kRushMoveEnergy = 30;
 constexpr float kHomingSeconds = 1.0f;
 // A flight that has touched nothing by then has missed: no ring is that wide at dash speed.
 constexpr float kLongestFlightSeconds = 2.0f;
@@ -54,12 +54,12 @@ void DropStrikes(Player& p) {
 }
 
 void SetArenaGlow(engine::Color color) {
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   if (gm && gm->mapMaterial) gm->mapMaterial->SetColor("_EmissionColor", color);
 }
 
 void SpawnFlash(Player& p) {
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   if (!gm || !gm->flashGO) return;
   engine::Transform* fx = engine::Instantiate(*gm->flashGO, p.transform())->transform();
   fx->SetLocalPosition(Vector3::zero());
@@ -109,7 +109,7 @@ void LetBotChooseNext(Player& p) {
 }  // namespace
 
 engine::Sequence Player::HandleDash() {
-  UpdateEnergy(energy - kRushMoveEnergy);
+  UpdateEnergy(energy - fight_rules::kDashEnergy);
   isDelayButton = true;
   isDisableDash = true;
   timeDisableDash = 0.0f;
@@ -171,7 +171,7 @@ engine::Sequence Player::HandleDash() {
 
 engine::Sequence Player::HandleFlash() {
   TouchEnemyBodyBoxAgain(*this);
-  UpdateEnergy(energy - kRushMoveEnergy);
+  UpdateEnergy(energy - fight_rules::kFlashEnergy);
   isDelayButton = true;
   isDisableFlash = true;
   isCanControlMove = false;
@@ -204,7 +204,7 @@ engine::Sequence Player::HandleFlash() {
   SetShown(skinGO.get(), true);
   while (isStopTime) co_await engine::WaitFrame();
 
-  if (const GameManager* gm = GameManager::Instance) SetArenaGlow(gm->mapDefaultColor);
+  if (const MatchLink* gm = RunningMatch()) SetArenaGlow(gm->mapDefaultColor);
   // Teleport holds its last pose until a strike takes over; a bool left set would replay it.
   SetAnimatorBool(*this, "Teleport", false);
   SetAnimatorBool(*this, kFlashStrikes[countAttackFlash % 3], true);

@@ -1,10 +1,10 @@
 // Player death: a fighter at 0 HP falls, scores the round for the other side and ends it.
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "game/cameras/camera_follow.h"
+#include "game/fighter/fight_camera.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -29,11 +29,11 @@ void Player::CheckDeath() {
     Restart(cStun, HandleDeath(maxTimeStunDamage, forceStunDamage, 1.75f));
     isPowerUp = false;
     fighter_detail::SetShown(fighter_detail::RootChild(*this, "PowerUp"), false);
-    GameManager* gm = GameManager::Instance;
+    MatchLink* gm = RunningMatch();
     // The walls open so the fall leaves the ring and lands on "Bot".
     if (gm && gm->mapGameplay)
       for (const char* wall : {"Top", "Left", "Right"}) Hide(gm->mapGameplay->transform(), wall);
-    if (CameraFollow* cameraFollow = camera ? camera->GetComponent<CameraFollow>() : nullptr)
+    if (FightCamera* cameraFollow = camera ? camera->GetComponent<FightCamera>() : nullptr)
       cameraFollow->isEndGame = true;
     if (gm) {
       const bool isUser = gm->mainPlayer.get() == this;

@@ -6,9 +6,9 @@
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
-#include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
 

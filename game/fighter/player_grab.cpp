@@ -1,10 +1,10 @@
 // Player grab: the hold that starts when the grab's attack box reaches the enemy, and its camera zoom.
 // The hit rules (guard broken, the grabber's isGrab spent) are the body box's.
 #include "engine/core/time.h"
-#include "game/cameras/camera_follow.h"
+#include "game/fighter/fight_camera.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -14,11 +14,6 @@ using fighter_detail::SetAnimatorBool;
 
 constexpr float kGrabZoom = 10.0f;
 constexpr float kGrabSuccessCueSeconds = 0.3f;
-
-CameraFollow* FightCamera() {
-  GameManager* gm = GameManager::Instance;
-  return gm ? gm->cameraFollow.get() : nullptr;
-}
 
 }  // namespace
 
@@ -45,12 +40,12 @@ engine::Sequence Player::HandleGrabSuccess() {
 }
 
 void Player::ZoomCameraForGrab(float size) {
-  if (CameraFollow* cam = FightCamera()) cam->ZoomForCinematicOn(*this, size);
+  if (FightCamera* cam = RunningCamera()) cam->ZoomForCinematicOn(*this, size);
 }
 
 // Only a shot framing this fighter is its grab's; the enemy's cinematic is left running.
 void Player::EndZoomCameraForGrab() {
-  CameraFollow* cam = FightCamera();
+  FightCamera* cam = RunningCamera();
   if (cam && cam->targetCinematatic.get() == cam->AnchorOf(*this)) cam->isCinematic = false;
 }
 

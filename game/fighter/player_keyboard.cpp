@@ -2,9 +2,9 @@
 // same press interface the buttons and the bot use. Acted on by the next frame's step.
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -77,7 +77,7 @@ engine::Vector2 SteeringDirection() {
                                 Input::GetAxis(pad, engine::GamepadAxis::Y)};
     if (stick.x != 0.0f || stick.y != 0.0f) return stick;
   }
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   return gm && gm->moveJoystick ? gm->moveJoystick->Direction() : engine::Vector2{};
 }
 

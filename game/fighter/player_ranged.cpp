@@ -9,13 +9,13 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
-#include "game/bot/ai.h"
-#include "game/cameras/camera_follow.h"
 #include "game/fighter/exploding_projectile.h"
+#include "game/fighter/fight_camera.h"
+#include "game/fighter/fighter_controller.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
 #include "game/fighter/projectile_mover.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -77,7 +77,7 @@ engine::Sequence Player::HandleComboFire() {
 }
 
 void Player::CreateSkill() {
-  const GameManager* gm = GameManager::Instance;
+  const MatchLink* gm = RunningMatch();
   if (!gm || !spawnLocator || idSkill < 0 || idSkill >= static_cast<int>(gm->listSkill.size())) return;
   const engine::GameObject* skill = gm->listSkill[static_cast<size_t>(idSkill)].get();
   if (!skill) return;
@@ -86,7 +86,7 @@ void Player::CreateSkill() {
 }
 
 void Player::ZoomCameraForCinematic(float size) {
-  GameManager* gm = GameManager::Instance;
+  MatchLink* gm = RunningMatch();
   if (!gm) return;
   // The other fighter's cinematic came first (both started in one frame): this one plays on once that
   // ends, without a zoom of its own, so the two never freeze each other for good.
@@ -95,16 +95,16 @@ void Player::ZoomCameraForCinematic(float size) {
   // hit) would leave the camera zoomed with nothing to end it.
   if (!fighter_detail::RunsCinematicMove(*this)) return;
   if (gm->mapMaterial) gm->mapMaterial->SetColor("_EmissionColor", engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
-  if (gm->cameraFollow) gm->cameraFollow->ZoomForCinematicOn(*this, size);
+  if (FightCamera* cam = gm->fightCamera()) cam->ZoomForCinematicOn(*this, size);
   // A close shot leaves the opponent out of frame, so it waits; a wide one keeps it in play.
-  if (enemyScript) enemyScript->isStopTime = size < CameraFollow::kWideSize;
+  if (enemyScript) enemyScript->isStopTime = size < FightCamera::kWideSize;
 }
 
 void Player::EndCameraCinematicForSkill() {
   SetAnimatorBool(*this, "Ultimate", false);
   SetAnimatorBool(*this, "Skill1", false);
-  GameManager* gm = GameManager::Instance;
-  if (gm && gm->cameraFollow) gm->cameraFollow->isCinematic = false;
+  MatchLink* gm = RunningMatch();
+  if (FightCamera* cam = gm ? gm->fightCamera() : nullptr) cam->isCinematic = false;
   if (gm && gm->mapMaterial) gm->mapMaterial->SetColor("_EmissionColor", gm->mapDefaultColor);
   SetShown(RootChild(*this, "Energy"), false);
   if (enemyScript) enemyScript->isStopTime = false;

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -85,7 +86,7 @@ void ApplyExtra(Extra extra, Player& victim, Player& attacker) {
       break;
     case Extra::FlashReArm:
       // Landing a stun with energy to spare opens the flash follow-up.
-      if (attacker.energy >= 30) attacker.isDisableFlash = false;
+      if (attacker.energy >= fight_rules::kFlashEnergy) attacker.isDisableFlash = false;
       break;
   }
 }

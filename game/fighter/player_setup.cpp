@@ -11,14 +11,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/bot/ai.h"
-#include "game/cameras/camera_follow.h"
+#include "game/fighter/fight_camera.h"
+#include "game/fighter/fighter_controller.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
-#include "game/match/exhibition.h"
-#include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
-#include "game/match/scene_paths.h"
+#include "game/fighter/scene_paths.h"
 #include "game/progression/database.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
 
@@ -96,8 +95,8 @@ Stats OpponentStats(Database& db, int c) {
 
 // An exhibition's fighters play as the user's own characters, each its own; a fight's are the user's
 // character and the opponent the hand-over names.
-Stats FighterStats(Database& db, const GameManager& gm, bool isMainPlayer) {
-  if (const Exhibition* bout = gm.exhibition()) return OwnStats(db, bout->characters[isMainPlayer ? 0 : 1]);
+Stats FighterStats(Database& db, const MatchLink& gm, bool isMainPlayer) {
+  if (const std::optional<int> c = gm.ExhibitionCharacter(isMainPlayer)) return OwnStats(db, *c);
   const int c = engine::SavedState::GetInt(match_keys::kIDMainPlayer);
   return isMainPlayer ? OwnStats(db, c) : OpponentStats(db, c);
 }
@@ -121,33 +120,34 @@ void SetLabel(engine::Text* label, std::string text) {
 }  // namespace
 
 void Player::Start() {
-  if (GameManager::Instance == nullptr) {
-    engine::Log::Error("Player '", name(), "': no GameManager in the scene; the fighter stays unset");
+  if (RunningMatch() == nullptr) {
+    engine::Log::Error("Player '", name(), "': no match in the scene; the fighter stays unset");
     return;
   }
   FindLinks();
   StoreEffectScales();
-  if (GameManager::Instance->statusNetwork == StatusNetwork::Offline) SetUpOfflineStats();
+  if (RunningMatch()->statusNetwork == StatusNetwork::Offline) SetUpOfflineStats();
   ScaleStats();
   UpdateHP(hp);
   UpdateEnergy(energy);
 
-  const GameManager& gm = *GameManager::Instance;
+  const MatchLink& gm = *RunningMatch();
   if (gm.player1 && gm.player1.get() != this) enemyScript = gm.player1;
   if (gm.player2 && gm.player2.get() != this) enemyScript = gm.player2;
 
-  if (isMainPlayer && !GameManager::Instance->isExhibition) WireButtons();
+  if (isMainPlayer && !RunningMatch()->isExhibition) WireButtons();
 }
 
 void Player::FindLinks() {
-  const GameManager& gm = *GameManager::Instance;
-  camera = gm.cameraFollow ? gm.cameraFollow->gameObject() : nullptr;
+  const MatchLink& gm = *RunningMatch();
+  const FightCamera* cam = gm.fightCamera();
+  camera = cam ? cam->gameObject() : nullptr;
   const engine::Ref<Player>& other = isMainPlayer ? gm.player2 : gm.player1;
   target = other ? other->gameObject() : nullptr;
   engine::Transform* box = transform()->Find("BodyBox");
   bodyBox = box ? box->gameObject() : nullptr;
   enemy = target ? target->GetComponent<Player>() : nullptr;
-  ai = GetComponent<AI>();
+  ai = GetComponent<FighterController>();
 
   myTransform = transform();
   animator = ComponentAt<engine::Animator>(transform(), {0, 0});
@@ -169,7 +169,7 @@ void Player::StoreEffectScales() {
 }
 
 void Player::SetUpOfflineStats() {
-  GameManager& gm = *GameManager::Instance;
+  MatchLink& gm = *RunningMatch();
   const engine::Ref<engine::GameObject>& panelObject = isMainPlayer ? gm.player1UI : gm.player2UI;
   engine::Transform* panel = panelObject ? panelObject->transform() : nullptr;
   hpBar = ComponentAt<engine::Slider>(panel, {1});

@@ -2,7 +2,7 @@
 // the charge and the grab (chained starts, cancelling a dash or a grab, the end of a charge), and the
 // bot's cue to choose its next special.
 #include "engine/physics/rigidbody.h"
-#include "game/bot/ai.h"
+#include "game/fighter/fighter_controller.h"
 #include "game/fighter/player.h"
 #include "game/fighter/player_control_internal.h"
 

@@ -10,8 +10,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "game/fighter/exploding_projectile.h"
+#include "game/fighter/match_link.h"
 #include "game/fighter/player.h"
-#include "game/match/game_manager.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ float FlashDuration(engine::GameObject& fx) {
 }
 
 engine::GameObject* ExplosionTemplate() {
-  return GameManager::Instance ? GameManager::Instance->explosionEffect.get() : nullptr;
+  return RunningMatch() ? RunningMatch()->explosionEffect.get() : nullptr;
 }
 
 }  // namespace

@@ -20,8 +20,9 @@
 #include "engine/core/object.h"
 #include "engine/coro/scheduler.h"
 #include "engine/coro/sequence.h"
+#include "game/fighter/match_link.h"
 #include "game/match/fight_hold.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 
 namespace engine {
 class GameObject;
@@ -40,58 +41,25 @@ class Exhibition;
 class FollowPlayer;
 class Player;
 
-enum class StatusGame { Nothing = 0, SearchingForPlayer = 1, Start = 2, Playing = 3, End = 4 };
-enum class StatusNetwork { Offline = 0, Online = 1 };
-
-class GameManager : public engine::Behaviour<GameManager> {
+// The fighter-facing fields (the fighters, panels, buttons, arena, effect templates, match state and
+// attack-box rules) are its MatchLink part (game/fighter/match_link.h), the only part the fighters, the
+// bot and the cameras reach.
+class GameManager : public engine::Behaviour<GameManager>, public MatchLink {
  public:
   // The live controller of the running fight scene, or null.
   static GameManager* Instance;
 
   engine::Ref<CameraFollow> cameraFollow;
   engine::Ref<engine::GameObject> mainCanvas;      // holds "Button_Pause" and "Popup_Setting"
-  engine::Ref<Player> mainPlayer;                  // set by that fighter's own start-up
-  engine::Ref<Player> player1;                     // the user's fighter
-  engine::Ref<Player> player2;                     // the opponent
   engine::Ref<engine::Transform> positionPlayer1;  // spawn pose and scale of each fighter
   engine::Ref<engine::Transform> positionPlayer2;
   engine::Ref<FollowPlayer> followPlayer1;
   engine::Ref<FollowPlayer> followPlayer2;
-  engine::Ref<engine::Joystick> moveJoystick;
-  // The ten action buttons; each object carries an engine::PointerEvents.
-  engine::Ref<engine::GameObject> attackButton;
-  engine::Ref<engine::GameObject> guardButton;
-  engine::Ref<engine::GameObject> chargeButton;
-  engine::Ref<engine::GameObject> dashButton;
-  engine::Ref<engine::GameObject> flashButton;
-  engine::Ref<engine::GameObject> powerUpButton;
-  engine::Ref<engine::GameObject> fireButton;
-  engine::Ref<engine::GameObject> skillButton;
-  engine::Ref<engine::GameObject> ultimateButton;
-  engine::Ref<engine::GameObject> grabButton;
-  // Each side's panel: portrait, level, name, CP, HP and energy bars, and "Score" with the round marks.
-  engine::Ref<engine::GameObject> player1UI;
-  engine::Ref<engine::GameObject> player2UI;
   std::vector<engine::Ref<engine::GameObject>> listCharacter;   // fighter templates by character id
-  std::vector<std::string> listAvatar;                          // portrait sprites by character id
   engine::Color greenColor;                                     // improved values on the result panel
   std::vector<engine::Ref<engine::Transform>> listPositionMap;  // arena markers by "IDMap"
   engine::Ref<engine::Transform> mapTransform;                  // the arena, moved to its marker
-  StatusNetwork statusNetwork = StatusNetwork::Offline;         // scene value
-  // Scene value: the attract mode's bout. Both fighters are bots, the characters, arena and score are
-  // the Exhibition's, rounds and matches follow on in the same scene, and the match end grants nothing.
-  bool isExhibition = false;
-  StatusGame statusGame = StatusGame::Start;
-  engine::Ref<engine::GameObject> mapGameplay;  // has "Top", "Left", "Right"
-  std::shared_ptr<engine::Material> mapMaterial;
-  engine::Ref<engine::GameObject> hitNormalGO;
-  engine::Ref<engine::GameObject> hitStunGO;
-  engine::Ref<engine::GameObject> flashGO;
-  engine::Ref<engine::GameObject> guardGO;
-  engine::Color mapDefaultColor;
-  std::vector<engine::Ref<engine::GameObject>> listSkill;
-  engine::Ref<engine::GameObject> explosionEffect;
-  engine::Ref<engine::Text> statusNetworkText;  // its parent is the status banner
+  engine::Ref<engine::Text> statusNetworkText;                  // its parent is the status banner
   engine::Ref<engine::Text> timeSearchingText;  // round label offline; its parent is shown and hidden
   engine::Ref<engine::Text> statusEndGameText;  // its parent is the end-of-round banner
   engine::Ref<engine::GameObject> winUI;
@@ -99,15 +67,10 @@ class GameManager : public engine::Behaviour<GameManager> {
   float timeSearching = 0.0f;
   bool onceTime = true;                      // lets the count-in start once
   engine::Ref<engine::Image> bgTranstation;  // fade overlay; the image is enabled only while a fade runs
-  bool isWin = false;                        // the user won this round; set by the dying fighter
   int round = 1;
   bool isEndGame = false;  // the match is decided
   // The realtime service's view of this component; it gets its type with the online work.
   engine::Ref<engine::Component> networkView;
-  engine::Vector3 centerAttackBoxDefault{-2.579773e-7f, 3.318201e-10f, 0.04724061f};
-  engine::Vector3 sizeAttackBoxDefault{1.0f, 1.0f, 1.0f};
-  engine::Vector3 centerAttackBoxSubAttack{-2.866462e-7f, 1.63533e-8f, 2.328055f};
-  engine::Vector3 sizeAttackBoxSubAttack{1.0f, 1.0f, 5.561628f};
   bool onceTimeEndGame = true;  // lets the end-of-round sequence start once
   // Result panel state.
   int expReceive = 0;
@@ -133,11 +96,13 @@ class GameManager : public engine::Behaviour<GameManager> {
   // Rounds won this match by `player` 1 (the user's side) or 2: the saved score, or the exhibition's.
   int Score(int player) const;
   // `player` 1 or 2 won a round.
-  void AddScore(int player);
+  void AddScore(int player) override;
   // The running exhibition when this is one, else null.
   Exhibition* exhibition() const;
+  std::optional<int> ExhibitionCharacter(bool firstSide) const override;
+  FightCamera* fightCamera() const override;
   // The offline mode played: the hand-over's, or Exhibition.
-  OfflineMode Mode() const;
+  OfflineMode Mode() const override;
 
   // Redraws both sides' round marks from the score.
   void UpdateScoreUI();
@@ -220,8 +185,5 @@ class GameManager : public engine::Behaviour<GameManager> {
   FightHold fightHold;
   bool pauseHeld = false;  // the asked-for pause has taken hold
 };
-
-// The mode of the match being played (GameManager::Mode), or the hand-over's when there is no match.
-OfflineMode MatchMode();
 
 }  // namespace game

@@ -12,12 +12,12 @@
 #include "engine/store/saved_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "game/fighter/scene_paths.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
-#include "game/match/scene_paths.h"
 #include "game/match/ui_access.h"
 #include "game/menus/sound_manager.h"
 #include "game/progression/database.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
 

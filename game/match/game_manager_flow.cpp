@@ -6,10 +6,11 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
+#include "game/fighter/scene_paths.h"
 #include "game/match/exhibition.h"
 #include "game/match/game_manager.h"
-#include "game/match/scene_paths.h"
 #include "game/menus/sound_manager.h"
+#include "game/rules/fight_rules.h"
 
 namespace game {
 
@@ -92,7 +93,7 @@ void GameManager::SetEndGame() { statusGame = StatusGame::End; }
 
 engine::Sequence GameManager::HandleSlowMotion() {
   UpdateScoreUI();
-  if (Score(1) > 1 || Score(2) > 1) isEndGame = true;
+  if (Score(1) >= fight_rules::kRoundsToWin || Score(2) >= fight_rules::kRoundsToWin) isEndGame = true;
   ShowParentOf(statusEndGameText, true);
   SetText(statusEndGameText, EndOfRoundText());
   co_await engine::WaitSeconds(4.0f);

@@ -9,11 +9,11 @@
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/follow_player.h"
 #include "game/fighter/player.h"
+#include "game/fighter/scene_paths.h"
 #include "game/match/exhibition.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
-#include "game/match/scene_paths.h"
 #include "game/progression/database.h"
+#include "game/rules/match_keys.h"
 
 namespace game {
 
@@ -37,6 +37,7 @@ engine::Transform* ChildNamed(engine::Transform* parent, const char* name) {
 
 void GameManager::Awake() {
   Instance = this;
+  SetRunningMatch(this);
   // The realtime service's view is fetched here once the online work brings one.
   engine::Time::SetTargetFrameRate(60);
   if (statusNetwork == StatusNetwork::Offline) SetUpOfflineMatch();
@@ -45,6 +46,7 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (RunningMatch() == this) SetRunningMatch(nullptr);
 }
 
 void GameManager::SetUpOfflineMatch() {
@@ -125,9 +127,12 @@ OfflineMode GameManager::Mode() const {
   return isExhibition ? OfflineMode::Exhibition : CurrentOfflineMode();
 }
 
-OfflineMode MatchMode() {
-  return GameManager::Instance ? GameManager::Instance->Mode() : CurrentOfflineMode();
+std::optional<int> GameManager::ExhibitionCharacter(bool firstSide) const {
+  if (const Exhibition* bout = exhibition()) return bout->characters[firstSide ? 0 : 1];
+  return std::nullopt;
 }
+
+FightCamera* GameManager::fightCamera() const { return cameraFollow.get(); }
 
 Player* GameManager::SpawnFighter(int idCharacter, const engine::Ref<engine::Transform>& marker) {
   engine::GameObject* fighterTemplate = At(listCharacter, idCharacter);

@@ -23,8 +23,8 @@
 #include "game/fighter/player.h"
 #include "game/match/exhibition.h"
 #include "game/match/game_manager.h"
-#include "game/match/match_keys.h"
 #include "game/progression/database.h"
+#include "game/rules/match_keys.h"
 #include "tests/content/content_fixture.h"
 
 namespace content_test {

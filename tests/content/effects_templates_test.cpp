@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderable.h"
+#include "game/fighter/player.h"
 #include "tests/content/content_fixture.h"
 
 namespace content_test {

@@ -1,6 +1,7 @@
 // Timed sequences: where they resume, how they stop, how they nest.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,59 @@ TEST(Scheduler, WaitUntilChecksAfterEachUpdate) {
   s.ResumeAfterUpdate(2.0);
   EXPECT_TRUE(done);
 }
+
+// WaitUntil goes on once its condition holds, WaitWhile once its condition stops holding; neither
+// goes on within the update that started it, nor after a physics step.
+struct ConditionWait {
+  const char* name;
+  bool isWhile;
+  bool holding;  // the condition's value that keeps the sequence waiting
+};
+
+void PrintTo(const ConditionWait& c, std::ostream* os) { *os << c.name; }
+
+Sequence WaitOn(const ConditionWait& c, bool& value, bool& done) {
+  if (c.isWhile)
+    co_await WaitWhile([&] { return value; });
+  else
+    co_await WaitUntil([&] { return value; });
+  done = true;
+}
+
+class ConditionWaitTest : public ::testing::TestWithParam<ConditionWait> {};
+
+TEST_P(ConditionWaitTest, WaitsWhileItsConditionHoldsItAndGoesOnAfterTheNextUpdate) {
+  const ConditionWait& c = GetParam();
+  Scheduler s;
+  bool value = c.holding, done = false;
+  s.Start(WaitOn(c, value, done), nullptr, 0.0);
+  EXPECT_FALSE(done);
+  s.ResumeAfterUpdate(1.0);
+  s.ResumeAfterUpdate(2.0);
+  EXPECT_FALSE(done) << "went on while its condition held it";
+  value = !c.holding;
+  s.ResumeAfterFixedStep(2.0);
+  EXPECT_FALSE(done);
+  s.ResumeAfterUpdate(3.0);
+  EXPECT_TRUE(done);
+}
+
+TEST_P(ConditionWaitTest, AConditionThatNeverHeldStillWaitsForOneUpdate) {
+  const ConditionWait& c = GetParam();
+  Scheduler s;
+  bool value = !c.holding, done = false;
+  s.Start(WaitOn(c, value, done), nullptr, 0.0);
+  EXPECT_FALSE(done);
+  s.ResumeAfterUpdate(1.0);
+  EXPECT_TRUE(done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, ConditionWaitTest,
+                         ::testing::Values(ConditionWait{"WaitUntil", false, false},
+                                           ConditionWait{"WaitWhile", true, true}),
+                         [](const ::testing::TestParamInfo<ConditionWait>& info) {
+                           return std::string(info.param.name);
+                         });
 
 Sequence Throws() {
   co_await WaitFrame();

@@ -73,6 +73,19 @@ TEST_F(QueryTest, NearestWinsWhateverTheRegistrationOrder) {
   EXPECT_NEAR(hit.distance, 1.75f, 1e-5f);
 }
 
+// Two colliders met at the very same distance: the one registered first is the hit, and RaycastAll
+// lists them in registration order, whichever order the bounds index visits them in.
+TEST_F(QueryTest, ATieGoesToTheColliderRegisteredFirst) {
+  for (const char* name : {"TwinA", "TwinB", "TwinC"}) Box(Object(name, {0, 5, 0}));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 1, 0}, 100, hit));
+  EXPECT_EQ(hit.gameObject()->name, "TwinA");
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
+  std::vector<std::string> names;
+  for (const RaycastHit& h : Physics::RaycastAll({0, 0, 0}, {0, 1, 0})) names.push_back(h.gameObject()->name);
+  EXPECT_THAT(names, ::testing::ElementsAre("TwinA", "TwinB", "TwinC"));
+}
+
 TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
   std::vector<RaycastHit> hits = Physics::RaycastAll({20, 0, 0}, {-1, 0, 0});
   std::vector<std::string> names;

@@ -3,10 +3,12 @@
 
 #include <climits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "game/bot/ai.h"
 #include "game/bot/ai_rules.h"
+#include "game/fighter/player.h"
 #include "tests/game/match/fight_scene_fixture.h"
 
 namespace fight_test {
@@ -21,6 +23,20 @@ struct StageCase {
   int stage;
   std::optional<Level> level;  // nothing: the scene's level stays
 };
+
+const char* ModeName(OfflineMode m) {
+  static const char* const kNames[] = {"Campaign", "Tournament", "Challenge",
+                                       "Training", "Other",      "Exhibition"};
+  return kNames[static_cast<int>(m)];
+}
+
+void PrintTo(const StageCase& c, std::ostream* os) {
+  *os << ModeName(c.mode) << " stage " << c.stage << " -> ";
+  if (c.level)
+    *os << "level " << static_cast<int>(*c.level) + 1;
+  else
+    *os << "the scene's level";
+}
 
 class StageLevelTest : public ::testing::TestWithParam<StageCase> {};
 
@@ -65,12 +81,17 @@ struct SceneCase {
   Level level;
 };
 
+void PrintTo(const SceneCase& c, std::ostream* os) {
+  *os << c.handOver.mode << " (stages " << c.handOver.campaignStage << "/" << c.handOver.tournamentStage
+      << "/" << c.handOver.challengeStage << ") -> level " << static_cast<int>(c.level) + 1;
+}
+
 class BotDifficultyTest : public FightTest, public ::testing::WithParamInterface<SceneCase> {};
 
 TEST_P(BotDifficultyTest, TheOpponentsBotReadsItsModesStage) {
   StartFight(GetParam().handOver);
   ASSERT_TRUE(opponent().ai);
-  EXPECT_EQ(opponent().ai->level, GetParam().level);
+  EXPECT_EQ(game::BotOf(opponent())->level, GetParam().level);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,8 +128,8 @@ TEST_F(BotPresenceTest, AnAutopilotStaysOnTheUsersFighterAtItsOwnLevel) {
   autopilot->level = Level::Level2;
   Frames(1);
   ASSERT_TRUE(user().ai);
-  EXPECT_EQ(user().ai->level, Level::Level2);
-  EXPECT_EQ(opponent().ai->level, Level::Level5);
+  EXPECT_EQ(game::BotOf(user())->level, Level::Level2);
+  EXPECT_EQ(game::BotOf(opponent())->level, Level::Level5);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class BotTest : public ControlTest {
     PlaceUserAt(50.0f);
   }
 
-  game::AI& bot() { return *opponent().ai; }
+  game::AI& bot() { return *game::BotOf(opponent()); }
 
   // The user's fighter `distance` away from the opponent along z.
   void PlaceUserAt(float distance) {

@@ -4,7 +4,7 @@
 
 #include "engine/store/saved_state.h"
 #include "game/cameras/camera_follow.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 #include "tests/game/fighter/melee_fixture.h"
 
 namespace fight_test {

@@ -16,6 +16,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/fighter/body_box.h"
+#include "game/fighter/player.h"
 #include "tests/game/match/fight_scene_fixture.h"
 
 namespace fight_test {

@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/pointer_events.h"
+#include "game/fighter/player.h"
 #include "tests/game/match/fight_scene_fixture.h"
 
 namespace fight_test {

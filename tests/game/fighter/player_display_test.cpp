@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/slider.h"
+#include "game/fighter/player.h"
 #include "tests/game/match/fight_scene_fixture.h"
 
 namespace fight_test {

@@ -15,6 +15,7 @@
 #include "game/bot/ai.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/follow_player.h"
+#include "game/fighter/player.h"
 #include "tests/game/match/fight_scene_fixture.h"
 
 namespace fight_test {

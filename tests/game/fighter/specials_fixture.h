@@ -47,7 +47,7 @@ class SpecialsTest : public MeleeTest {
       for (const char* fx : {"MagicFlashRight", "EnergyEffectRight", "DustRight"})
         Fx(*p, fx)->SetActive(false);
       if (!p->skinGO) p->skinGO = p->transform()->Find("Model")->gameObject();
-      if (p->ai) p->ai->isTest = true;
+      if (game::AI* bot = game::BotOf(*p)) bot->isTest = true;
     }
   }
 

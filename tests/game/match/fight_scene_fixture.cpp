@@ -23,8 +23,9 @@
 #include "game/bot/ai.h"
 #include "game/cameras/camera_follow.h"
 #include "game/fighter/follow_player.h"
-#include "game/match/match_keys.h"
-#include "game/match/scene_paths.h"
+#include "game/fighter/player.h"
+#include "game/fighter/scene_paths.h"
+#include "game/rules/match_keys.h"
 
 namespace fight_test {
 
@@ -208,6 +209,9 @@ FightTest::FightTest(uint64_t seed) {
 }
 
 FightTest::~FightTest() { engine::SavedState::Use(nullptr); }
+
+game::Player& FightTest::user() { return *gm().player1; }
+game::Player& FightTest::opponent() { return *gm().player2; }
 
 void FightTest::WriteHandOver(const HandOver& h) {
   namespace keys = game::match_keys;

@@ -16,9 +16,12 @@
 #include "engine/core/transform.h"
 #include "engine/render/material.h"
 #include "engine/store/saved_state.h"
-#include "game/fighter/player.h"
 #include "game/match/game_manager.h"
 #include "game/progression/database.h"
+
+namespace game {
+class Player;
+}  // namespace game
 
 namespace fight_test {
 
@@ -59,8 +62,8 @@ class FightTest : public ::testing::Test {
 
   game::Database& db() { return *game::Database::Instance; }
   game::GameManager& gm() { return *game::GameManager::Instance; }
-  game::Player& user() { return *gm().player1; }
-  game::Player& opponent() { return *gm().player2; }
+  game::Player& user();
+  game::Player& opponent();
   // side 0 is player1UI, 1 is player2UI.
   engine::Transform* Panel(int side);
   engine::Transform* PanelChild(int side, Widget w);

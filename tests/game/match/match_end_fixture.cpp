@@ -4,8 +4,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
-#include "game/match/match_keys.h"
-#include "game/match/scene_paths.h"
+#include "game/fighter/scene_paths.h"
+#include "game/rules/match_keys.h"
 
 namespace fight_test {
 

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "engine/store/saved_state.h"
 #include "engine/ui/image.h"
-#include "game/match/scene_paths.h"
+#include "game/fighter/scene_paths.h"
 #include "tests/game/match/match_end_fixture.h"
 
 namespace fight_test {
@@ -32,6 +33,8 @@ struct RewardCase {
   int itemStat;
   bool complete;  // the campaign element's mark afterwards
 };
+
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 
 void Nothing(MatchEndTest&, game::Database&) {}
 void AlreadyComplete(MatchEndTest&, game::Database& db) { db.SetCompleteCampaign(kUser, 0); }

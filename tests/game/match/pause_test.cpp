@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/bot/ai.h"
+#include "game/fighter/player.h"
 #include "game/match/ui_panel.h"
 #include "tests/game/match/fight_scene_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/store/saved_state.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 #include "tests/game/match/fight_scene_fixture.h"
 
 namespace fight_test {

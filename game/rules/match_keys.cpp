@@ -1,4 +1,4 @@
-#include "game/match/match_keys.h"
+#include "game/rules/match_keys.h"
 
 #include "engine/store/saved_state.h"
 

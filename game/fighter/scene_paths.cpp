@@ -1,4 +1,4 @@
-#include "game/match/scene_paths.h"
+#include "game/fighter/scene_paths.h"
 
 namespace game {
 
