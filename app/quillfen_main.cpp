@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/client/client.h"
+#include "app/client/game_client.h"
 #include "command_line.h"
 #include "content/fighter_palette.h"
 #include "content/scenes.h"
@@ -55,8 +55,8 @@ void ApplySavedQuality() {
     engine::QualitySettings::SetQualityLevel(quality);
 }
 
-client::ClientOptions WindowOptions(const app::CommandLine& cl, const std::string& firstScene) {
-  client::ClientOptions options;
+platform::ClientOptions WindowOptions(const app::CommandLine& cl, const std::string& firstScene) {
+  platform::ClientOptions options;
   options.firstScene = firstScene;
   options.width = cl.windowWidth;
   options.height = cl.windowHeight;
@@ -64,15 +64,14 @@ client::ClientOptions WindowOptions(const app::CommandLine& cl, const std::strin
   options.screenshotPath = cl.screenshotPath;
   options.screenshotFrame = cl.screenshotFrame;
   options.frameStats = cl.frameStats;
-  for (const auto& profile : content::FighterProfiles())
-    options.portraitColors.push_back(profile.look.primary);
-  // Escape asks to leave the game from the menu and the attract mode; in a fight it pauses instead, and
-  // the pause panel leads to the menu.
-  options.isTopScreen = [] {
-    const std::string name = engine::SceneManager::GetActiveScene().name;
-    return name == content::kMainMenu || name == content::kShowcase;
-  };
   return options;
+}
+
+// Escape asks to leave the game from the menu and the attract mode; in a fight it pauses instead, and
+// the pause panel leads to the menu.
+bool TopScreen() {
+  const std::string name = engine::SceneManager::GetActiveScene().name;
+  return name == content::kMainMenu || name == content::kShowcase;
 }
 
 int RunGame(const app::CommandLine& cl, bool windowed) {
@@ -101,7 +100,7 @@ int RunGame(const app::CommandLine& cl, bool windowed) {
       ApplySavedQuality();
       const std::string first = cl.showcase ? content::kShowcase : content::kGameplayOffline;
       if (!cl.screenshotPath.empty()) app::RecordScreenshotFacts(engine);
-      code = client::RunClient(engine, WindowOptions(cl, first));
+      code = client::RunGameClient(engine, WindowOptions(cl, first), TopScreen);
     } else {
       engine.LoadSceneNow(content::kGameplayOffline);
       engine.RunFrames(HeadlessFrames(cl));
@@ -152,7 +151,7 @@ int main(int argc, char** argv) {
   engine::Random::InitState(seed);
   if (cl.autopilot) return RunAutopilotMatch(cl, seed);
   if (cl.demo) return RunDemo(cl);
-  const bool windowed = !cl.headless && client::DisplayAvailable();
+  const bool windowed = !cl.headless && platform::DisplayAvailable();
   if (!windowed && (!cl.screenshotPath.empty() || cl.showcase)) {
     std::fprintf(stderr, "quillfen: no display to open the window on (%s needs one)\n",
                  cl.showcase ? "--showcase" : "--screenshot");

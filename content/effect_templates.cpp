@@ -1,4 +1,5 @@
 #include "content/effect_templates.h"
+#include "content/game_sounds.h"
 
 #include <array>
 #include <memory>
@@ -21,9 +22,9 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-// What a burst sounds like as it appears: a synthesized clip by name, at a pitch.
+// What a burst sounds like as it appears: one of the game's clips, at a pitch.
 struct BurstSound {
-  const char* clip = nullptr;  // none: silent
+  const engine::AudioClip* clip = nullptr;  // none: silent
   float pitch = 1.0f;
   float volume = 1.0f;
 };
@@ -35,7 +36,9 @@ GameObject* Burst(const char* name, const ParticleLook& look, BurstSound sound =
   go->AddComponent<game::AutoDestroy>()->maxTime = look.duration + look.lifetime;
   if (sound.clip) {
     auto* source = go->AddComponent<engine::AudioSource>();  // plays as each copy appears
-    source->clip = std::make_shared<engine::AudioClip>(engine::AudioClip{sound.clip, 0.3f});
+    engine::AudioClip clip = *sound.clip;
+    clip.length = 0.3f;  // a burst's source counts its sound as over after 0.3 s
+    source->clip = std::make_shared<engine::AudioClip>(std::move(clip));
     source->pitch = sound.pitch;
     source->volume = sound.volume;
   }
@@ -135,7 +138,7 @@ EffectTemplates BuildEffectTemplates() {
                        .lifetime = 0.25f,
                        .rate = 80.0f,
                        .duration = 0.3f},
-                      {"hit"});
+                      {&sounds::kHit});
   t.hitStun = Burst("HitStun",
                     {.color = Color::FromBytes(255, 200, 60),
                      .size = 2.0f,
@@ -143,7 +146,7 @@ EffectTemplates BuildEffectTemplates() {
                      .lifetime = 0.4f,
                      .rate = 120.0f,
                      .duration = 0.5f},
-                    {"hit", 0.75f});
+                    {&sounds::kHit, 0.75f});
   t.flash = Burst("Flash",
                   {.color = Color::FromBytes(200, 240, 255),
                    .size = 4.0f,
@@ -151,7 +154,7 @@ EffectTemplates BuildEffectTemplates() {
                    .lifetime = 0.2f,
                    .rate = 60.0f,
                    .duration = 0.25f},
-                  {"whoosh", 1.3f, 0.7f});
+                  {&sounds::kWhoosh, 1.3f, 0.7f});
   t.guard = Burst("GuardSpark",
                   {.color = Color::FromBytes(120, 200, 255),
                    .size = 1.5f,
@@ -159,7 +162,7 @@ EffectTemplates BuildEffectTemplates() {
                    .lifetime = 0.3f,
                    .rate = 90.0f,
                    .duration = 0.3f},
-                  {"hit", 1.6f, 0.6f});
+                  {&sounds::kHit, 1.6f, 0.6f});
   t.explosion = Burst("Explosion",
                       {.color = Color::FromBytes(255, 150, 50),
                        .size = 3.0f,
@@ -167,7 +170,7 @@ EffectTemplates BuildEffectTemplates() {
                        .lifetime = 0.6f,
                        .rate = 150.0f,
                        .duration = 0.6f},
-                      {"hit", 0.5f});
+                      {&sounds::kHit, 0.5f});
   t.impact = Burst("Impact",
                    {.color = Color::FromBytes(255, 230, 180),
                     .size = 1.4f,
@@ -175,7 +178,7 @@ EffectTemplates BuildEffectTemplates() {
                     .lifetime = 0.25f,
                     .rate = 100.0f,
                     .duration = 0.2f},
-                   {"hit", 1.2f, 0.7f});
+                   {&sounds::kHit, 1.2f, 0.7f});
   // Spawned every frame the beam touches something, so each copy is brief.
   t.beamHit = Burst("BeamHit", {.color = Color::FromBytes(255, 250, 220),
                                 .size = 1.8f,
@@ -198,7 +201,7 @@ EffectTemplates BuildEffectTemplates() {
     p.muzzleflare = Burst(
         (std::string(b.name) + "Muzzle").c_str(),
         {.color = b.color, .size = 1.5f, .speed = 3.0f, .lifetime = 0.15f, .rate = 80.0f, .duration = 0.2f},
-        {"whoosh", 1.6f, 0.6f});
+        {&sounds::kWhoosh, 1.6f, 0.6f});
     p.min = b.minForce;
     p.max = b.maxForce;
     t.bombs.push_back(std::move(p));

@@ -30,7 +30,7 @@ engine::Text* Banner(const char* name, const char* labelName, Transform* canvas,
 
 engine::Button* BuildPauseButton(Transform* canvas) {
   engine::Image* back = Panel("Button_Pause", canvas, At({0.5f, 1}, {0, -20}, {150, 110}, {0.5f, 1}),
-                              Color(0, 0, 0, 0.5f), "ui_button_wide");
+                              Color(0, 0, 0, 0.5f), kWideButton);
   Transform* t = back->gameObject()->transform();
   Label("ModeGame", t, Fill(4, 6, 4, 66), "Campaign", 24);  // the match controller writes the mode here
   Label("PauseIcon", t, Fill(0, 40, 0, 0), "II", 44);

@@ -62,13 +62,13 @@ constexpr float kDimmedAlpha = 100.0f / 255.0f;  // what the cooldown display sh
 
 engine::GameObject* BuildButton(engine::Transform* canvas, const ButtonSpec& spec) {
   engine::Image* back = Panel(spec.name, canvas, At({1, 0}, Centre(spec), {spec.size, spec.size}),
-                              Color(0.05f, 0.05f, 0.1f, 0.6f), "ui_button_round");
+                              Color(0.05f, 0.05f, 0.1f, 0.6f), kRoundButton);
   engine::GameObject* button = back->gameObject();
   button->transform()->SetLocalScale(engine::Vector3::one() * spec.restScale);
   button->AddComponent<engine::PointerEvents>();
 
   engine::Image* cooldown =
-      Panel("Cooldown", button->transform(), Fill(10, 10, 10, 10), spec.color, "ui_button_round");
+      Panel("Cooldown", button->transform(), Fill(10, 10, 10, 10), spec.color, kRoundButton);
   cooldown->type = engine::ImageType::Filled;
   cooldown->fillMethod = engine::FillMethod::Radial360;
   cooldown->fillOrigin = 2;  // sweeps clockwise from the top
@@ -76,17 +76,17 @@ engine::GameObject* BuildButton(engine::Transform* canvas, const ButtonSpec& spe
   if (!spec.readyAtStart) cooldown->color.a = kDimmedAlpha;
   Label("Icon", button->transform(), Fill(), spec.icon, static_cast<int>(spec.size * 0.2f));
   engine::Image* ready =
-      Panel("Ready", button->transform(), Fill(-8, -8, -8, -8), Color(1, 1, 1, 0.9f), "ui_button_ring");
+      Panel("Ready", button->transform(), Fill(-8, -8, -8, -8), Color(1, 1, 1, 0.9f), kButtonRing);
   ready->raycastTarget = false;
   ready->gameObject()->SetActive(spec.readyAtStart);
   return button;
 }
 
 engine::Joystick* BuildJoystick(engine::Transform* canvas) {
-  engine::Image* base = Panel("Joystick", canvas, At({0, 0}, {260, 260}, {360, 360}), Color(1, 1, 1, 0.25f),
-                              "ui_joystick_base");
+  engine::Image* base =
+      Panel("Joystick", canvas, At({0, 0}, {260, 260}, {360, 360}), Color(1, 1, 1, 0.25f), kJoystickBase);
   engine::Image* knob = Panel("Handle", base->gameObject()->transform(), At({0.5f, 0.5f}, {}, {150, 150}),
-                              Color(1, 1, 1, 0.7f), "ui_joystick_knob");
+                              Color(1, 1, 1, 0.7f), kJoystickKnob);
   knob->raycastTarget = false;
   auto* stick = base->gameObject()->AddComponent<engine::Joystick>();
   stick->handleRange = 130.0f;

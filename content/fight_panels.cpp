@@ -38,7 +38,8 @@ void BuildInfo(Transform* panel, const Layout& at) {
   engine::GameObject* info = Widget("Info", panel, Fill());
   Transform* t = info->transform();
   engine::Image* frame = Panel("PortraitFrame", t, at(At(kTopLeft, {0, 0}, {150, 150}, kTopLeft)), kFrame);
-  Panel("Portrait", frame->gameObject()->transform(), Fill(6, 6, 6, 6), Color::white(), PortraitSprite(0));
+  Panel("Portrait", frame->gameObject()->transform(), Fill(6, 6, 6, 6), Color::white(),
+        {PortraitSprite(0), engine::ImageShape::Portrait});
   Label("Level", t, at(At(kTopLeft, {165, -2}, {100, 40}, kTopLeft)), "LV.1", 28, at.outward());
   Label("Name", t, at(At(kTopLeft, {270, -2}, {350, 40}, kTopLeft)), FighterName(0), 28, at.outward());
   // Combat power sits beside the round marks, at the panel's inner end.
@@ -61,10 +62,8 @@ void BuildScore(Transform* panel, const Layout& at) {
     engine::GameObject* slot =
         Widget("Round" + std::to_string(round + 1), score->transform(),
                at(At({0, 0.5f}, {54.0f * static_cast<float>(round), 0}, {44, 44}, {0, 0.5f})));
-    Panel("Empty", slot->transform(), Fill(), kFrame, "ui_round_mark");
-    Panel("Mark", slot->transform(), Fill(4, 4, 4, 4), kGold, "ui_round_mark")
-        ->gameObject()
-        ->SetActive(false);
+    Panel("Empty", slot->transform(), Fill(), kFrame, kRoundMark);
+    Panel("Mark", slot->transform(), Fill(4, 4, 4, 4), kGold, kRoundMark)->gameObject()->SetActive(false);
   }
 }
 

@@ -21,8 +21,7 @@ constexpr float kRowHeight = 130.0f;
 
 void MenuButton(const char* name, Transform* window, float y, const char* text, Color color,
                 std::function<void()> onClick) {
-  engine::Image* back =
-      Panel(name, window, At({0.5f, 1}, {0, y}, {520, 110}, {0.5f, 1}), color, "ui_button_wide");
+  engine::Image* back = Panel(name, window, At({0.5f, 1}, {0, y}, {520, 110}, {0.5f, 1}), color, kWideButton);
   back->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
   Label("Text", back->gameObject()->transform(), Fill(), text, 40);
 }

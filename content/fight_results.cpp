@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/match/game_manager.h"
+#include "game/match/result_panel.h"
 
 namespace content {
 
@@ -33,51 +34,58 @@ engine::GameObject* Sign(const char* name, Transform* parent, const Place& place
   return sign->gameObject();
 }
 
-// "Information" → child 0: 0 portrait, 1 level, 2 name, 3 "CP" caption, 4 CP, "Exp" (label at its
-// child 2), "SignLevelUp" (levels gained at child 1 → child 0).
-void BuildInformation(Transform* content) {
+// The user's character: portrait, level, name, CP, experience bar and the level-up badge.
+void BuildInformation(Transform* content, game::ResultPanel& parts) {
   engine::Image* info = Panel("Information", content, At({0, 0.5f}, {}, {700, 600}, {0, 0.5f}), kCard);
   Transform* card = Widget("Card", info->gameObject()->transform(), Fill(24, 24, 24, 24))->transform();
-  Panel("Portrait", card, At(kTopLeft, {}, {220, 220}, kTopLeft), Color::white(), PortraitSprite(0));
-  Label("Level", card, At(kTopLeft, {240, -10}, {260, 50}, kTopLeft), "LV.1", 40, TextAnchor::MiddleLeft);
-  Label("Name", card, At(kTopLeft, {240, -70}, {400, 50}, kTopLeft), FighterName(0), 40,
-        TextAnchor::MiddleLeft);
+  parts.portrait = Panel("Portrait", card, At(kTopLeft, {}, {220, 220}, kTopLeft), Color::white(),
+                         {PortraitSprite(0), engine::ImageShape::Portrait});
+  parts.level =
+      Label("Level", card, At(kTopLeft, {240, -10}, {260, 50}, kTopLeft), "LV.1", 40, TextAnchor::MiddleLeft);
+  parts.characterName = Label("Name", card, At(kTopLeft, {240, -70}, {400, 50}, kTopLeft), FighterName(0), 40,
+                              TextAnchor::MiddleLeft);
   Label("CPCaption", card, At(kTopLeft, {240, -130}, {80, 50}, kTopLeft), "CP", 34, TextAnchor::MiddleLeft,
         kGold);
-  Label("CP", card, At(kTopLeft, {330, -130}, {320, 50}, kTopLeft), "0", 40, TextAnchor::MiddleLeft);
+  parts.cp =
+      Label("CP", card, At(kTopLeft, {330, -130}, {320, 50}, kTopLeft), "0", 40, TextAnchor::MiddleLeft);
   engine::Slider* exp =
       Bar("Exp", card, At({0, 0}, {0, 60}, {650, 44}, {0, 0}), Color::FromBytes(90, 200, 255));
-  Label("ExpText", exp->gameObject()->transform(), Fill(), "0/0", 26);
+  parts.exp = exp;
+  parts.expText = Label("ExpText", exp->gameObject()->transform(), Fill(), "0/0", 26);
   engine::Image* levelUp = Panel("SignLevelUp", card, At(kTopLeft, {0, -240}, {300, 80}, kTopLeft), kGold);
   Label("Caption", levelUp->gameObject()->transform(), Fill(0, 0, 90, 0), "LEVEL UP", 30,
         TextAnchor::MiddleCenter, Color::black());
   Transform* count =
       Widget("Count", levelUp->gameObject()->transform(), At({1, 0.5f}, {}, {90, 80}, {1, 0.5f}))
           ->transform();
-  Label("Value", count, Fill(), "1", 34, TextAnchor::MiddleCenter, Color::black());
+  parts.levelsGained = Label("Value", count, Fill(), "1", 34, TextAnchor::MiddleCenter, Color::black());
+  parts.levelUp = levelUp->gameObject();
   levelUp->gameObject()->SetActive(false);
 }
 
-// "Rewards" → child 1: 0 stage cleared, 1 experience (number at its child 1), 2 upgrade point,
-// 3 + e the reward icon of campaign stage e.
-void BuildRewards(Transform* content) {
+// What the match earned: stage cleared, experience, upgrade point, and a reward icon per campaign stage.
+void BuildRewards(Transform* content, game::ResultPanel& parts) {
   engine::Image* rewards = Panel("Rewards", content, At({1, 0.5f}, {}, {760, 600}, {1, 0.5f}), kCard);
   Transform* r = rewards->gameObject()->transform();
   Label("Caption", r, At({0.5f, 1}, {0, -16}, {700, 60}, {0.5f, 1}), "REWARDS", 44);
   Transform* list = Widget("List", r, Fill(24, 24, 24, 90))->transform();
-  Sign("SignStageCleared", list, At(kTopLeft, {}, {340, 70}, kTopLeft), "STAGE CLEARED",
-       Color::FromBytes(60, 170, 90));
+  parts.stageCleared = Sign("SignStageCleared", list, At(kTopLeft, {}, {340, 70}, kTopLeft), "STAGE CLEARED",
+                            Color::FromBytes(60, 170, 90));
   Transform* exp = Widget("ExpReward", list, At(kTopLeft, {0, -90}, {340, 70}, kTopLeft))->transform();
   Label("Icon", exp, At({0, 0.5f}, {}, {120, 70}, {0, 0.5f}), "EXP", 34, TextAnchor::MiddleLeft, kGold);
-  Label("Value", exp, At({0, 0.5f}, {130, 0}, {210, 70}, {0, 0.5f}), "0", 40, TextAnchor::MiddleLeft);
-  Sign("SignUpgrade", list, At(kTopLeft, {372, 0}, {340, 70}, kTopLeft), "+1 UPGRADE",
-       Color::FromBytes(150, 90, 240));
+  parts.expReward = exp->gameObject();
+  parts.expRewardValue =
+      Label("Value", exp, At({0, 0.5f}, {130, 0}, {210, 70}, {0, 0.5f}), "0", 40, TextAnchor::MiddleLeft);
+  parts.upgrade = Sign("SignUpgrade", list, At(kTopLeft, {372, 0}, {340, 70}, kTopLeft), "+1 UPGRADE",
+                       Color::FromBytes(150, 90, 240));
   for (int e = 0; e < kCampaignRewards; ++e) {
     const Vector2 cell{static_cast<float>(e % 6) * 116.0f, -190.0f - static_cast<float>(e / 6) * 116.0f};
-    Panel("RewardIcon" + std::to_string(e), list, At(kTopLeft, cell, {104, 104}, kTopLeft), Color::white(),
-          "reward_campaign_" + std::to_string(e))
-        ->gameObject()
-        ->SetActive(false);
+    engine::GameObject* icon =
+        Panel("RewardIcon" + std::to_string(e), list, At(kTopLeft, cell, {104, 104}, kTopLeft),
+              Color::white(), {"reward_campaign_" + std::to_string(e), engine::ImageShape::Rounded})
+            ->gameObject();
+    icon->SetActive(false);
+    parts.rewardIcons.emplace_back(icon);
   }
 }
 
@@ -88,7 +96,7 @@ void BuildButtons(Transform* panel) {
   Transform* row = Widget("Buttons", panel, At({0.5f, 0}, {0, 60}, {1500, 120}, {0.5f, 0}))->transform();
   using Handler = void (game::GameManager::*)();
   auto button = [&](const char* name, float x, const char* text, Color color, Handler action) {
-    engine::Image* back = Panel(name, row, At({0.5f, 0.5f}, {x, 0}, {420, 110}), color, "ui_button_wide");
+    engine::Image* back = Panel(name, row, At({0.5f, 0.5f}, {x, 0}, {420, 110}), color, kWideButton);
     back->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([action] {
       if (game::GameManager* gm = game::GameManager::Instance) (gm->*action)();
     });
@@ -108,8 +116,10 @@ engine::GameObject* BuildResultPanel(Transform* canvas, bool win) {
   Label("Text", title->gameObject()->transform(), Fill(), win ? "VICTORY" : "DEFEAT", 96,
         TextAnchor::MiddleCenter, Color::black());
   Transform* content = Widget("Content", t, At({0.5f, 0.5f}, {0, 10}, {1500, 600}))->transform();
-  BuildInformation(content);
-  BuildRewards(content);
+  auto* parts = panel->gameObject()->AddComponent<game::ResultPanel>();
+  parts->content = content->gameObject();
+  BuildInformation(content, *parts);
+  BuildRewards(content, *parts);
   BuildButtons(t);
   panel->gameObject()->SetActive(false);
   return panel->gameObject();

@@ -1,4 +1,5 @@
 #include "content/fighter_templates.h"
+#include "content/game_sounds.h"
 
 #include <algorithm>
 #include <memory>
@@ -140,8 +141,7 @@ BodyBoxParts BuildBodyBox(Transform* root, const FighterLook& look, const Effect
                                   .loop = true,
                                   .mode = engine::ParticleRenderMode::Stretch});
   // Shown as the dash takes off: the whoosh plays each time.
-  dashTrail->AddComponent<engine::AudioSource>()->clip =
-      std::make_shared<engine::AudioClip>(engine::AudioClip{"whoosh", 0.4f});
+  dashTrail->AddComponent<engine::AudioSource>()->clip = std::make_shared<engine::AudioClip>(sounds::kWhoosh);
   Effect("EnergyEffectRight", t, {},
          {.color = accent, .size = 1.6f, .speed = 3.0f, .lifetime = 0.6f, .rate = 50.0f, .loop = true});
   BuildBeam(t, {0, 0.15f * h, 1.5f}, accent, effects);

@@ -1,4 +1,5 @@
 #include "content/kept_services.h"
+#include "content/game_sounds.h"
 
 #include <memory>
 
@@ -15,8 +16,8 @@ void BuildKeptServices() {
   engine::GameObject* sound = engine::CreateGameObject("SoundManager");
   sound->AddComponent<engine::AudioSource>()->playOnAwake = false;
   auto* player = sound->AddComponent<game::SoundManager>();
-  player->clickRight = std::make_shared<engine::AudioClip>(engine::AudioClip{"click_right", 0.08f});
-  player->clickWrong = std::make_shared<engine::AudioClip>(engine::AudioClip{"click_wrong", 0.12f});
+  player->clickRight = std::make_shared<engine::AudioClip>(sounds::kClickRight);
+  player->clickWrong = std::make_shared<engine::AudioClip>(sounds::kClickWrong);
 }
 
 }  // namespace content

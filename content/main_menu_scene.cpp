@@ -111,8 +111,8 @@ void BuildMainMenu() {
   menu->upgradeText = Label("Upgrade", c, At({0.5f, 0}, {0, 70}, {800, 60}), "", 40);
   menu->fightText = Label("Fight", t, At(centre, {0, -240}, {1000, 70}), "", 44);
 
-  engine::Image* fight = Panel("Button_Fight", t, At(centre, {0, -360}, {520, 130}),
-                               Color::FromBytes(220, 60, 50), "ui_button_wide");
+  engine::Image* fight =
+      Panel("Button_Fight", t, At(centre, {0, -360}, {520, 130}), Color::FromBytes(220, 60, 50), kWideButton);
   engine::Ref<QuickMenu> self = menu;
   fight->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([self] {
     if (self) self->ButtonEnterGameplay();

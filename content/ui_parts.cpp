@@ -41,15 +41,16 @@ engine::GameObject* Widget(std::string name, engine::Transform* parent, const Pl
   return go;
 }
 
-engine::Image* AddImage(engine::GameObject* go, engine::Color color, std::string sprite) {
+engine::Image* AddImage(engine::GameObject* go, engine::Color color, Sprite sprite) {
   auto* image = go->AddComponent<engine::Image>();
   image->color = color;
-  image->sprite = std::move(sprite);
+  image->sprite = std::move(sprite.name);
+  image->shape = sprite.shape;
   return image;
 }
 
 engine::Image* Panel(std::string name, engine::Transform* parent, const Place& place, engine::Color color,
-                     std::string sprite) {
+                     Sprite sprite) {
   return AddImage(Widget(std::move(name), parent, place), color, std::move(sprite));
 }
 

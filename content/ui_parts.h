@@ -5,11 +5,11 @@
 
 #include "engine/core/math/color.h"
 #include "engine/core/math/vector.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 class GameObject;
-class Image;
 class Slider;
 class Transform;
 }  // namespace engine
@@ -34,10 +34,23 @@ Place Fill(float left = 0.0f, float bottom = 0.0f, float right = 0.0f, float top
 // The same place seen in a mirror standing at the parent's vertical centre line.
 Place Mirrored(Place p);
 
+// A sprite by name and the shape it is drawn as (the game has no image files yet). None: a plain
+// rectangle of the image's colour.
+struct Sprite {
+  std::string name;
+  engine::ImageShape shape = engine::ImageShape::Rect;
+};
+inline const Sprite kWideButton{"ui_button_wide", engine::ImageShape::Pill};
+inline const Sprite kRoundButton{"ui_button_round", engine::ImageShape::Disc};
+inline const Sprite kButtonRing{"ui_button_ring", engine::ImageShape::Ring};
+inline const Sprite kRoundMark{"ui_round_mark", engine::ImageShape::Disc};
+inline const Sprite kJoystickBase{"ui_joystick_base", engine::ImageShape::Disc};
+inline const Sprite kJoystickKnob{"ui_joystick_knob", engine::ImageShape::Disc};
+
 engine::GameObject* Widget(std::string name, engine::Transform* parent, const Place& place);
-engine::Image* AddImage(engine::GameObject* go, engine::Color color, std::string sprite = "");
+engine::Image* AddImage(engine::GameObject* go, engine::Color color, Sprite sprite = {});
 engine::Image* Panel(std::string name, engine::Transform* parent, const Place& place, engine::Color color,
-                     std::string sprite = "");
+                     Sprite sprite = {});
 engine::Text* Label(std::string name, engine::Transform* parent, const Place& place, std::string text,
                     int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                     engine::Color color = engine::Color::white());

@@ -3,11 +3,11 @@
 // takes the question back. The window's close button never asks: it quits at once.
 #pragma once
 
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 
 namespace engine {
 class Engine;
-class GameObject;
 }  // namespace engine
 
 namespace client {

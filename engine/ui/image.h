@@ -9,11 +9,15 @@
 namespace engine {
 
 enum class ImageType { Simple, Filled };
+// The shape a sprite is drawn as while the game has no image files: a plain or rounded rectangle, a pill
+// (ends fully round), a disc, a ring, or a head-and-shoulders portrait placeholder.
+enum class ImageShape { Rect, Rounded, Pill, Disc, Ring, Portrait };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Behaviour<Image, Graphic> {
  public:
-  std::string sprite;  // sprite name; empty draws a plain rectangle of `color`
+  std::string sprite;  // sprite name
+  ImageShape shape = ImageShape::Rect;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   // Horizontal: 0 fills from the left, 1 from the right; Vertical: 0 from the bottom, 1 from the top;

@@ -14,6 +14,7 @@
 #include "engine/ui/slider.h"
 #include "game/fighter/scene_paths.h"
 #include "game/match/game_manager.h"
+#include "game/match/result_panel.h"
 #include "game/match/ui_access.h"
 #include "game/menus/sound_manager.h"
 #include "game/progression/database.h"
@@ -32,28 +33,31 @@ constexpr const char* kElo = "Elo";
 constexpr const char* kYes = "OK";
 constexpr int kEloLostByQuitting = 15;
 
-// "Rewards" → child 1 holds the reward lines by index.
-enum RewardLine { kStageCleared = 0, kExpReward = 1, kUpgradeSign = 2, kFirstIcon = 3 };
-
-Transform* Content(const engine::Ref<engine::GameObject>& handle) {
-  return handle ? handle->transform() : nullptr;
+// The parts of the panel showing; an empty set of parts without one (every write below is skipped).
+const ResultPanel& PartsOf(const engine::Ref<engine::GameObject>& panel) {
+  static const ResultPanel kNone;
+  const ResultPanel* parts = panel ? panel->GetComponent<ResultPanel>() : nullptr;
+  return parts ? *parts : kNone;
 }
 
-Transform* RewardLineAt(const engine::Ref<engine::GameObject>& handle, int line) {
-  Transform* rewards = Content(handle) ? Content(handle)->Find("Rewards") : nullptr;
-  return ChildAt(rewards, {1, line});
+void Show(const engine::Ref<engine::GameObject>& part, bool show) {
+  if (part) part->SetActive(show);
 }
 
-Transform* ExpRewardNumber(const engine::Ref<engine::GameObject>& handle) {
-  return ChildAt(RewardLineAt(handle, kExpReward), {1});
+void Write(const engine::Ref<engine::Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
 }
 
-Transform* InformationCard(const engine::Ref<engine::GameObject>& handle) {
-  Transform* info = Content(handle) ? Content(handle)->Find("Information") : nullptr;
-  return ChildAt(info, {0});
+void Write(const engine::Ref<engine::Text>& label, std::string text, engine::Color color) {
+  if (!label) return;
+  label->text = std::move(text);
+  label->color = color;
 }
 
-Transform* Named(Transform* parent, const char* name) { return parent ? parent->Find(name) : nullptr; }
+void ShowRewardIcon(const ResultPanel& parts, int stage, bool show) {
+  if (stage >= 0 && stage < static_cast<int>(parts.rewardIcons.size()))
+    Show(parts.rewardIcons[static_cast<size_t>(stage)], show);
+}
 
 int ToInt(int64_t v) {
   return static_cast<int>(
@@ -77,9 +81,17 @@ engine::Sequence GameManager::HandleEndGame() {
 
 void GameManager::ShowMatchResult() {
   const engine::Ref<engine::GameObject>& panel = isWin ? winUI : loseUI;
-  Transform* content = panel ? ChildAt(panel->transform(), {1}) : nullptr;
-  handle = content ? content->gameObject() : nullptr;
   if (panel) panel->SetActive(true);
+  const ResultPanel* shown = panel ? panel->GetComponent<ResultPanel>() : nullptr;
+  handle = shown ? shown->content : nullptr;
+  if (!shown) {
+    engine::Log::Error("GameManager: no result panel to show the match's rewards on");
+  } else if (const auto missing = shown->Missing(); !missing.empty()) {
+    std::string names;
+    for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
+    engine::Log::Error("GameManager: the result panel lacks ", names);
+  }
+  const ResultPanel& parts = PartsOf(panel);
 
   Database* db = Database::Instance;
   if (!db) {
@@ -99,16 +111,16 @@ void GameManager::ShowMatchResult() {
     return isWin ? base : base / 3;
   };
   const auto showExpReward = [&] {
-    SetShown(RewardLineAt(handle, kExpReward), true);
-    SetLabel(ExpRewardNumber(handle), std::to_string(expReceive));
+    Show(parts.expReward, true);
+    Write(parts.expRewardValue, std::to_string(expReceive));
   };
   // Only the experience: a lost fight, a replayed stage, the tournament and the challenge.
   const auto experienceOnly = [&](int e) {
-    SetShown(RewardLineAt(handle, kStageCleared), false);
+    Show(parts.stageCleared, false);
     showExpReward();
     GrantExp(id, x, need);
-    SetShown(RewardLineAt(handle, kUpgradeSign), false);
-    SetShown(RewardLineAt(handle, kFirstIcon + e), false);
+    Show(parts.upgrade, false);
+    ShowRewardIcon(parts, e, false);
   };
 
   switch (CurrentOfflineMode()) {
@@ -119,14 +131,14 @@ void GameManager::ShowMatchResult() {
         experienceOnly(e);
         break;
       }
-      SetShown(RewardLineAt(handle, kStageCleared), true);
+      Show(parts.stageCleared, true);
       db->SetMaxLevel(id, maxLevel + 1);
       showExpReward();
       GrantExp(id, x, need);
       const bool odd = e % 2 != 0;
-      SetShown(RewardLineAt(handle, kUpgradeSign), odd);
+      Show(parts.upgrade, odd);
       if (odd) SavedState::SetInt(kUpgrade, SavedState::GetInt(kUpgrade) + 1);
-      SetShown(RewardLineAt(handle, kFirstIcon + e), true);
+      ShowRewardIcon(parts, e, true);
       if (e >= 0 && e <= 3) db->SetAvailableInventory(id, e);
       if (e >= 4 && e <= 7) db->SetAvailableRune(id, e - 4);
       db->SetCompleteCampaign(id, e);
@@ -186,25 +198,21 @@ void GameManager::ShowInformation(int levelShown) {
   const int exp = db.ReturnExpCharacter(id);
   const int need = db.ReturnExpToNextLevel(level);
 
-  Transform* card = InformationCard(handle);
-  if (auto* portrait = ComponentAt<engine::Image>(card, {0});
-      portrait && id >= 0 && id < static_cast<int>(listAvatar.size()))
-    portrait->sprite = listAvatar[static_cast<size_t>(id)];
-  SetLabel(ChildAt(card, {2}), "CHARACTER#" + std::to_string(id + 1));
-  Transform* bar = Named(card, "Exp");
-  if (auto* slider = bar ? bar->gameObject()->GetComponent<engine::Slider>() : nullptr)
-    slider->SetValue(static_cast<float>(exp) / static_cast<float>(need));
-  SetLabel(ChildAt(bar, {2}), std::to_string(exp) + "/" + std::to_string(need));
+  const ResultPanel& parts = PartsOf(isWin ? winUI : loseUI);
+  if (parts.portrait && id >= 0 && id < static_cast<int>(listAvatar.size()))
+    parts.portrait->sprite = listAvatar[static_cast<size_t>(id)];
+  Write(parts.characterName, "CHARACTER#" + std::to_string(id + 1));
+  if (parts.exp) parts.exp->SetValue(static_cast<float>(exp) / static_cast<float>(need));
+  Write(parts.expText, std::to_string(exp) + "/" + std::to_string(need));
 
-  Transform* badge = Named(card, "SignLevelUp");
-  SetShown(badge, isLevelUp);
+  Show(parts.levelUp, isLevelUp);
   if (isLevelUp) {
-    SetLabel(ChildAt(badge, {1, 0}), std::to_string(level - oldLevel));
-    SetLabel(ChildAt(card, {1}), "LV." + std::to_string(level), greenColor);
-    SetLabel(ChildAt(card, {4}), std::to_string(oldCP) + " -> " + std::to_string(cp), greenColor);
+    Write(parts.levelsGained, std::to_string(level - oldLevel));
+    Write(parts.level, "LV." + std::to_string(level), greenColor);
+    Write(parts.cp, std::to_string(oldCP) + " -> " + std::to_string(cp), greenColor);
   } else {
-    SetLabel(ChildAt(card, {1}), "LV." + std::to_string(levelShown));
-    SetLabel(ChildAt(card, {4}), std::to_string(oldCP));
+    Write(parts.level, "LV." + std::to_string(levelShown));
+    Write(parts.cp, std::to_string(oldCP));
   }
 }
 
@@ -216,7 +224,7 @@ void GameManager::X2Exp() {
   const int x = db->ReturnExpCharacter(id);
   const int need = db->ReturnExpToNextLevel(level);
   expOriginal += expReceive;
-  SetLabel(ExpRewardNumber(handle), std::to_string(expOriginal), greenColor);
+  Write(PartsOf(isWin ? winUI : loseUI).expRewardValue, std::to_string(expOriginal), greenColor);
   GrantExp(id, x, need);
   ShowInformation(level);
 }

@@ -2,19 +2,21 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
-#include "app/client/audio_mixer.h"
-#include "app/client/sound_synth.h"
+#include "content/game_sounds.h"
+#include "platform/sdl/audio_mixer.h"
+#include "platform/sdl/sound_synth.h"
 
 namespace {
 
-using client::AudioMixer;
-using client::SoundBank;
+using platform::AudioMixer;
+using platform::SoundBank;
 
 constexpr int kRate = 48000;
 
-client::Samples Constant(float value, size_t length) {
+platform::Samples Constant(float value, size_t length) {
   return std::make_shared<const std::vector<float>>(length, value);
 }
 
@@ -24,13 +26,13 @@ std::vector<float> Mix(AudioMixer& mixer, int frames) {
   return out;
 }
 
-TEST(SoundBank, EveryClipIsAudibleInRangeAndStartsAndEndsQuietly) {
+TEST(SoundBank, EverySoundIsAudibleInRangeAndStartsAndEndsQuietly) {
   const SoundBank bank(kRate);
-  for (const auto& [name, seconds] : SoundBank::ClipLengths()) {
-    const client::Samples s = bank.Find(name);
+  for (const auto& [sound, seconds] : SoundBank::Lengths()) {
+    const int name = static_cast<int>(sound);
+    const platform::Samples s = bank.Find(sound);
     ASSERT_TRUE(s) << name;
-    EXPECT_NEAR(static_cast<float>(s->size()) / kRate, seconds, 0.01f)
-        << name << " is as long as its clip says";
+    EXPECT_NEAR(static_cast<float>(s->size()) / kRate, seconds, 0.01f) << name;
     float peak = 0.0f;
     for (float v : *s) peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 0.2f) << name;
@@ -38,23 +40,18 @@ TEST(SoundBank, EveryClipIsAudibleInRangeAndStartsAndEndsQuietly) {
     EXPECT_LT(std::abs(s->front()), 0.01f) << name << " clicks as it starts";
     EXPECT_LT(std::abs(s->back()), 0.01f) << name << " clicks as it stops";
   }
+  EXPECT_EQ(bank.Find(engine::SynthSound::None), nullptr);
 }
 
-TEST(SoundBank, OtherNamesBorrowTheSoundTheySuggest) {
+// Every clip of the game sounds, each as its own sound: the clips name their sound, the bank plays it.
+TEST(SoundBank, TheGamesClipsAreHeard) {
   const SoundBank bank(kRate);
-  const struct {
-    const char* name;
-    const char* sound;  // null: silent
-  } cases[] = {{"click_right", "click"}, {"click_wrong", "wrong"},
-               {"ClickRight", "click"},  {"button_press", "click"},
-               {"PunchHit", "hit"},      {"soundGunHit", "hit"},
-               {"Dash", "whoosh"},       {"jump", "whoosh"},
-               {"Win", nullptr},         {"", nullptr}};
-  for (const auto& c : cases) {
-    if (c.sound)
-      EXPECT_EQ(bank.Find(c.name), bank.Find(c.sound)) << c.name;
-    else
-      EXPECT_EQ(bank.Find(c.name), nullptr) << c.name;
+  std::set<const std::vector<float>*> heard;
+  for (const engine::AudioClip* clip : {&content::sounds::kClickRight, &content::sounds::kClickWrong,
+                                        &content::sounds::kHit, &content::sounds::kWhoosh}) {
+    const platform::Samples s = bank.Find(clip->sound);
+    ASSERT_TRUE(s) << clip->name << " is silent";
+    EXPECT_TRUE(heard.insert(s.get()).second) << clip->name << " sounds like another clip";
   }
 }
 

@@ -1,16 +1,16 @@
 // The main camera drawn between its last two physics steps, or where it is when moved outside them.
-#include "app/client/camera_steps.h"
+#include "platform/view/camera_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/client/scene_view.h"
 #include "client_test_support.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "platform/view/scene_view.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class FrameCamera : public engine::Behaviour<FrameCamera> {
 
 class CameraStepsTest : public ::testing::Test {
  protected:
-  CameraStepsTest() { engine.AddSystem<client::CameraSteps>(); }
+  CameraStepsTest() { engine.AddSystem<platform::CameraSteps>(); }
 
   engine::Camera* MakeCamera() {
     engine::GameObject* go = engine::CreateGameObject("Main Camera");
@@ -71,7 +71,7 @@ TEST_F(CameraStepsTest, ACameraMovedOnStepsIsDrawnBetweenItsLastTwoStepPoses) {
   for (const float alpha : {0.25f, 0.5f, 0.75f}) {
     engine.Frame(0.005f);
     ASSERT_NEAR(engine.physicsInterpolation(), alpha, 1e-4f);
-    const client::CameraView v = client::MainView(engine, 16.0f / 9.0f);
+    const platform::CameraView v = platform::MainView(engine, 16.0f / 9.0f);
     ExpectNear(v.position, {1.0f + alpha, 0, 0});
     ExpectNear(v.forward, Quaternion::AngleAxis(10.0f + 10.0f * alpha, Vector3::up()) * Vector3::forward());
     EXPECT_NEAR(1.0f / v.projection.at(1, 1), 7.0f + alpha, 1e-4f) << "orthographic size at " << alpha;
@@ -92,7 +92,7 @@ TEST_F(CameraStepsTest, ACameraMovedOutsideTheStepsIsDrawnWhereItIs) {
       mover->SetEnabled(i < 6);
       engine.Frame(c.frame);
       SCOPED_TRACE(std::string(c.what) + ", frame " + std::to_string(i));
-      ExpectNear(client::MainView(engine, 16.0f / 9.0f).position, camera->transform()->position());
+      ExpectNear(platform::MainView(engine, 16.0f / 9.0f).position, camera->transform()->position());
     }
     ASSERT_EQ(camera->transform()->position().x, 6.0f);
     engine::Destroy(camera->gameObject());
@@ -109,12 +109,12 @@ TEST_F(CameraStepsTest, ASnapBetweenStepsIsDrawnAtOnceAndGlidesFromThereOnTheNex
   engine.Frame(0.01f);  // half way into the next step
   // A cinematic puts the camera somewhere else between steps.
   camera->transform()->SetPosition({0, 50, 0});
-  ExpectNear(client::MainView(engine, 1.0f).position, {0, 50, 0});
+  ExpectNear(platform::MainView(engine, 1.0f).position, {0, 50, 0});
   engine.Frame(0.0f);  // the frame ends with the camera still there
-  ExpectNear(client::MainView(engine, 1.0f).position, {0, 50, 0});
+  ExpectNear(platform::MainView(engine, 1.0f).position, {0, 50, 0});
   engine.Frame(0.015f);  // step 3 leaves it at x 3; a quarter into step 4
   ASSERT_EQ(mover->steps, 3);
-  ExpectNear(client::MainView(engine, 1.0f).position, Vector3::Lerp({0, 50, 0}, {3, 0, 0}, 0.25f));
+  ExpectNear(platform::MainView(engine, 1.0f).position, Vector3::Lerp({0, 50, 0}, {3, 0, 0}, 0.25f));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Shared by the client's tests: vector comparisons and a fighter-shaped model like the content builds
-// (an animated "Character" whose "Body" holds "Chest" and the legs, the chest the head and arms).
+// (an animated "Character" whose "Body" holds "Chest" and the legs, the chest the head and arms), its
+// parts tagged with the fighter's joints.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "content/fighter_poses.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/pose_joint.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -59,6 +62,15 @@ inline engine::GameObject* Limb(const std::string& name, engine::Transform* pare
   return go;
 }
 
+inline engine::GameObject* Tag(engine::GameObject* part, content::FighterJoint joint,
+                               engine::GameObject* pivot = nullptr, bool pivotAtTop = true) {
+  auto* tag = part->AddComponent<engine::PoseJoint>();
+  tag->joint = content::JointIndex(joint);
+  tag->pivot = pivot ? pivot->transform() : nullptr;
+  tag->pivotAtTop = pivotAtTop;
+  return part;
+}
+
 struct Fighter {
   engine::GameObject* root;
   engine::Animator* animator;
@@ -76,10 +88,14 @@ inline Fighter BuildFighter(engine::Vector3 at, engine::Vector3 rootScale = engi
   f.root = Place("Fighter", nullptr, at, rootScale);
   engine::GameObject* model = Place("Character", f.root->transform(), {});
   f.animator = model->AddComponent<engine::Animator>(Controller());
-  engine::Transform* body = Place("Body", model->transform(), {0, 4, 0})->transform();
-  engine::Transform* chest = Place("Chest", body, {0, 2, 0})->transform();
-  Limb("Torso", chest, PrimitiveType::Cube, {0, 0, 0}, {2, 2.5f, 1});
-  f.head = Limb("Head", chest, PrimitiveType::Sphere, {0, 2, 0}, {1.4f, 1.4f, 1.4f})->transform();
+  using content::FighterJoint;
+  engine::GameObject* hips = Tag(Place("Body", model->transform(), {0, 4, 0}), FighterJoint::Body);
+  hips->GetComponent<engine::PoseJoint>()->lifts = true;
+  engine::Transform* body = hips->transform();
+  engine::Transform* chest = Tag(Place("Chest", body, {0, 2, 0}), FighterJoint::Chest)->transform();
+  Tag(Limb("Torso", chest, PrimitiveType::Cube, {0, 0, 0}, {2, 2.5f, 1}), FighterJoint::Chest);
+  engine::GameObject* head = Limb("Head", chest, PrimitiveType::Sphere, {0, 2, 0}, {1.4f, 1.4f, 1.4f});
+  f.head = Tag(head, FighterJoint::Head, head, false)->transform();
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
     auto* arm = Limb(left ? "ArmLeft" : "ArmRight", chest, PrimitiveType::Capsule, {1.3f * side, -0.5f, 0},
@@ -90,6 +106,12 @@ inline Fighter BuildFighter(engine::Vector3 at, engine::Vector3 rootScale = engi
                      {0.8f, 2, 0.8f});
     auto* foot = Limb(left ? "FootLeft" : "FootRight", body, PrimitiveType::Cube, {0.6f * side, -3.8f, 0.3f},
                       {0.8f, 0.4f, 1.4f});
+    const FighterJoint armJoint = left ? FighterJoint::ArmLeft : FighterJoint::ArmRight;
+    const FighterJoint legJoint = left ? FighterJoint::LegLeft : FighterJoint::LegRight;
+    Tag(arm, armJoint, arm);
+    Tag(hand, armJoint, arm);
+    Tag(leg, legJoint, leg);
+    Tag(foot, legJoint, leg);
     if (!left) {
       f.shoulderRight = arm->transform();
       f.handRight = hand->transform();

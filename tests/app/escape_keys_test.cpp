@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/client/input_backend.h"
 #include "app/client/quit_question.h"
 #include "content/scenes.h"
 #include "engine/core/engine.h"
@@ -21,12 +20,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/match/game_manager.h"
+#include "platform/sdl/input_backend.h"
 
 namespace {
 
-using client::InputBackend;
-using client::WindowAction;
 using engine::GameObject;
+using platform::InputBackend;
+using platform::WindowAction;
 
 SDL_Event Key(SDL_Scancode code, bool down) {
   SDL_Event e{};

@@ -1,6 +1,6 @@
 // The client's frame pacing, fed made-up clock readings: which swap interval holds the rate, frames held
 // to the target by sleeping to a carried deadline, and no frames while the window is away.
-#include "app/client/frame_clock.h"
+#include "platform/sdl/frame_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using client::FrameClock;
+using platform::FrameClock;
 
 constexpr double kPeriod = 1.0 / 60.0;
 

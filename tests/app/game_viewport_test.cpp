@@ -1,5 +1,5 @@
 // The landscape band the game is drawn in, whatever shape the window takes.
-#include "app/client/game_viewport.h"
+#include "platform/view/game_viewport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 namespace {
 
-using client::GameViewport;
-using client::Mat4;
-using client::Viewport;
+using platform::GameViewport;
+using platform::Mat4;
+using platform::Viewport;
 
 TEST(GameViewport, WindowsNarrowerThanFourByThreeShowACentredLandscapeBand) {
   const struct {
@@ -28,7 +28,7 @@ TEST(GameViewport, WindowsNarrowerThanFourByThreeShowACentredLandscapeBand) {
     EXPECT_EQ(v, c.band) << c.width << "x" << c.height << ": " << v.x << "," << v.y << " " << v.width << "x"
                          << v.height;
     if (c.width > 0) {
-      EXPECT_GE(v.aspect(), client::kNarrowestGameAspect - 0.01f);
+      EXPECT_GE(v.aspect(), platform::kNarrowestGameAspect - 0.01f);
     }
   }
 }
@@ -41,7 +41,7 @@ std::array<float, 2> Pixel(const std::array<float, 4>& clip, int width, int heig
 
 TEST(GameViewport, AProjectionForTheBandDrawsIntoTheBand) {
   const Viewport band = GameViewport(720, 1280);
-  const Mat4 into = client::IntoViewport(band, 720, 1280);
+  const Mat4 into = platform::IntoViewport(band, 720, 1280);
   const struct {
     const char* what;
     Mat4 projection;

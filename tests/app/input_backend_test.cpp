@@ -1,23 +1,23 @@
-#include "app/client/input_backend.h"
+#include "platform/sdl/input_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "app/client/input_mapping.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
+#include "platform/sdl/input_mapping.h"
 
 namespace {
 
-using client::InputBackend;
-using client::WindowAction;
 using engine::GamepadAxis;
 using engine::GamepadButton;
 using engine::Input;
 using engine::KeyCode;
 using engine::PointerKind;
+using platform::InputBackend;
+using platform::WindowAction;
 
 SDL_Event Key(SDL_Scancode code, bool down, bool repeat = false) {
   SDL_Event e{};
@@ -243,7 +243,7 @@ TEST(InputMapping, StickLeavesTheDeadZoneGentlyAndReachesFullDeflection) {
                {23170, 23170, 0.99f, 1.0f},
                {32767, 32767, 1.0f, 1.0f}};
   for (const auto& c : cases) {
-    const float m = client::StickFromRaw(c.x, c.y).magnitude();
+    const float m = platform::StickFromRaw(c.x, c.y).magnitude();
     EXPECT_GE(m, c.magnitudeMin - 1e-4f) << c.x << "," << c.y;
     EXPECT_LE(m, c.magnitudeMax + 1e-4f) << c.x << "," << c.y;
   }

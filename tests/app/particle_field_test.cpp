@@ -1,11 +1,11 @@
-#include "app/client/particle_field.h"
+#include "platform/view/particle_field.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "app/client/particle_quads.h"
+#include "platform/view/particle_quads.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-using client::Mat4;
-using client::ParticleField;
 using engine::Vector3;
+using platform::Mat4;
+using platform::ParticleField;
 
 // The pose the renderer would draw a transform at (nothing here moves between physics steps).
 Mat4 WorldPose(const engine::Transform& t) {
@@ -53,7 +53,7 @@ TEST_F(ParticleFieldTest, EmitsAtItsRateAndParticlesLiveTheirLifetime) {
   Run(2.0f);
   // At steady state a lifetime's worth of particles is out: rate × lifetime.
   EXPECT_NEAR(static_cast<float>(field.size()), 30.0f * 0.5f, 2.0f);
-  field.ForEach([&](const client::Particle& p) {
+  field.ForEach([&](const platform::Particle& p) {
     EXPECT_LT(p.age, p.lifetime);
     // Each one left the emitter at its start speed.
     EXPECT_NEAR((p.position - Vector3{1, 2, 3}).magnitude(), p.age * 4.0f, 1e-3f);
@@ -97,10 +97,10 @@ TEST_F(ParticleFieldTest, TheSceneIsOnlyRead) {
 TEST_F(ParticleFieldTest, NothingMovesWhileTimeStandsStill) {
   Run(0.5f);
   std::vector<Vector3> before;
-  field.ForEach([&](const client::Particle& p) { before.push_back(p.position); });
+  field.ForEach([&](const platform::Particle& p) { before.push_back(p.position); });
   field.Update(Shown(), 0.0f, Where);
   std::vector<Vector3> after;
-  field.ForEach([&](const client::Particle& p) { after.push_back(p.position); });
+  field.ForEach([&](const platform::Particle& p) { after.push_back(p.position); });
   EXPECT_EQ(before, after);
 }
 
@@ -145,20 +145,20 @@ class BeamLayerTest : public ::testing::Test {
   // Every corner the renderer would draw lies on the beam's axis, between its start and `reach`, and
   // no farther from the axis than half the drawn width.
   void ExpectDrawnAlongTheBeam(float reach, float width) {
-    client::CameraView view;  // the fight camera's: looking along −x, world +z to the right
+    platform::CameraView view;  // the fight camera's: looking along −x, world +z to the right
     view.forward = {-1, 0, 0};
     view.up = {0, 1, 0};
     view.right = {0, 0, 1};
     const Vector3 origin = beam->transform()->position(), along = beam->transform()->forward();
     size_t drawn = 0;
-    field.ForEach([&](const client::Particle& p) {
+    field.ForEach([&](const platform::Particle& p) {
       ++drawn;
       EXPECT_NEAR(p.length, reach, 1e-3f);
-      std::vector<client::ParticleVertex> corners;
-      client::AppendParticleQuads(p, view, corners);
+      std::vector<platform::ParticleVertex> corners;
+      platform::AppendParticleQuads(p, view, corners);
       ASSERT_FALSE(corners.empty());
       float farthest = 0.0f;
-      for (const client::ParticleVertex& c : corners) {
+      for (const platform::ParticleVertex& c : corners) {
         const Vector3 offset = Vector3{c.x, c.y, c.z} - origin;
         const float s = Vector3::Dot(offset, along);
         EXPECT_GE(s, -1e-3f) << "behind where the beam starts";
@@ -193,7 +193,7 @@ TEST_F(BeamLayerTest, AGlowLayerWidenedAcrossTheBeamKeepsItsLength) {
   Reach(40.0f);
   Run(10);
   ExpectDrawnAlongTheBeam(40.0f, 3.0f * kWidth * kSize);
-  field.ForEach([](const client::Particle& p) { EXPECT_NEAR(p.size, 3.0f * kWidth * kSize, 1e-3f); });
+  field.ForEach([](const platform::Particle& p) { EXPECT_NEAR(p.size, 3.0f * kWidth * kSize, 1e-3f); });
 }
 
 TEST_F(BeamLayerTest, TheBeamTurnsAndMovesWithItsFighter) {
@@ -220,7 +220,7 @@ TEST_F(ParticleFieldTest, AConeEmitsWithinItsAngleOfTheForward) {
   system->shapeAngle = 30.0f;
   Run(1.0f);
   ASSERT_GT(field.size(), 0u);
-  field.ForEach([&](const client::Particle& p) {
+  field.ForEach([&](const platform::Particle& p) {
     EXPECT_GE(Vector3::Dot(p.heading, {1, 0, 0}), std::cos(30.0f * 0.017453292f) - 1e-4f);
     EXPECT_NEAR(Vector3::Dot(p.velocity.normalized(), p.heading), 1.0f, 1e-4f);
   });

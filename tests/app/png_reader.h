@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/client/png_writer.h"
+#include "platform/gl/png_writer.h"
 
 namespace client_test {
 
@@ -42,7 +42,7 @@ inline std::optional<Picture> DecodePng(const std::vector<uint8_t>& png, std::st
     const std::string type(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
                            png.begin() + static_cast<std::ptrdiff_t>(at + 8));
     const std::span<const uint8_t> typed(png.data() + at + 4, length + 4);
-    if (client::Crc32(typed) != ReadU32(png, at + 8 + length)) return fail("chunk CRC mismatch");
+    if (platform::Crc32(typed) != ReadU32(png, at + 8 + length)) return fail("chunk CRC mismatch");
     const uint8_t* data = png.data() + at + 8;
     if (type == "IHDR") {
       pic.width = static_cast<int>(ReadU32(png, at + 8));
@@ -74,7 +74,7 @@ inline std::optional<Picture> DecodePng(const std::vector<uint8_t>& png, std::st
                zlib.begin() + static_cast<std::ptrdiff_t>(at + n));
     at += n;
   }
-  if (at + 4 > zlib.size() || ReadU32(zlib, at) != client::Adler32(raw)) return fail("Adler-32 mismatch");
+  if (at + 4 > zlib.size() || ReadU32(zlib, at) != platform::Adler32(raw)) return fail("Adler-32 mismatch");
   const size_t row = static_cast<size_t>(pic.width) * static_cast<size_t>(pic.channels);
   if (raw.size() != (row + 1) * static_cast<size_t>(pic.height)) return fail("wrong amount of image data");
   for (int y = 0; y < pic.height; ++y) {

@@ -1,27 +1,36 @@
-#include "app/client/pose_set.h"
+#include "platform/view/pose_set.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client_test_support.h"
+#include "content/fighter_poses.h"
 #include "engine/core/engine.h"
 
 namespace {
 
-using client::EvaluatePose;
-using client::Joint;
-using client::Pose;
+using platform::Pose;
+using Joint = content::FighterJoint;
 using engine::Quaternion;
 using engine::Vector3;
 
+// The fighters' poses as the renderer evaluates them.
+Pose EvaluatePose(std::string_view state, float normalizedTime, bool loop) {
+  return platform::EvaluatePose(content::FighterPoses(), state, normalizedTime, loop);
+}
+
+const Quaternion& Turn(const Pose& p, Joint j) {
+  return p.turns[static_cast<size_t>(content::JointIndex(j))];
+}
+
 // Where a limb hanging straight down points in a pose.
-Vector3 LimbDirection(const Pose& p, Joint j) { return p[j].rotation * Vector3::down(); }
+Vector3 LimbDirection(const Pose& p, Joint j) { return Turn(p, j) * Vector3::down(); }
 
 float LargestAngle(const Pose& a, const Pose& b) {
   float worst = 0.0f;
-  for (size_t i = 0; i < a.joints.size(); ++i)
-    worst = std::max(worst, Quaternion::Angle(a.joints[i].rotation, b.joints[i].rotation));
+  for (size_t i = 0; i < a.turns.size(); ++i)
+    worst = std::max(worst, Quaternion::Angle(a.turns[i], b.turns[i]));
   return worst;
 }
 
@@ -89,17 +98,17 @@ TEST(PoseSet, NonLoopingStatesHoldTheirLastPosePastTheEnd) {
 
 TEST(PoseSet, DeathLiesOnTheBack) {
   const Pose p = EvaluatePose("Death", 1.0f, false);
-  const Vector3 spine = p[Joint::Body].rotation * Vector3::up();
+  const Vector3 spine = Turn(p, Joint::Body) * Vector3::up();
   EXPECT_LT(std::abs(spine.y), 0.1f) << "the torso lies flat, not " << spine;
   EXPECT_LT(spine.z, -0.9f) << "fallen backwards, away from the opponent";
-  EXPECT_LT(p[Joint::Body].offset.y, -0.6f) << "the hips come down to the floor";
+  EXPECT_LT(p.lift.y, -0.6f) << "the hips come down to the floor";
 }
 
 TEST(PoseSet, GuardRaisesBothArmsAndCrouches) {
   const Pose p = EvaluatePose("Guard", 0.0f, true);
   EXPECT_GT(LimbDirection(p, Joint::ArmLeft).z, 0.7f);
   EXPECT_GT(LimbDirection(p, Joint::ArmRight).z, 0.7f);
-  EXPECT_LT(p[Joint::Body].offset.y, 0.0f);
+  EXPECT_LT(p.lift.y, 0.0f);
 }
 
 TEST(PoseSet, StatesWithoutAPoseBorrowTheirFamilysOrStandIdle) {
@@ -117,11 +126,11 @@ TEST(PoseSet, StatesWithoutAPoseBorrowTheirFamilysOrStandIdle) {
 TEST(PoseSet, BlendRunsFromOnePoseToTheOther) {
   const Pose a = EvaluatePose("Idle", 0.0f, true);
   const Pose b = EvaluatePose("Attack1", 0.5f, false);
-  EXPECT_LT(LargestAngle(client::BlendPoses(a, b, 0.0f), a), 0.01f);
-  EXPECT_LT(LargestAngle(client::BlendPoses(a, b, 1.0f), b), 0.01f);
-  const Pose half = client::BlendPoses(a, b, 0.5f);
-  const float toA = Quaternion::Angle(half[Joint::ArmRight].rotation, a[Joint::ArmRight].rotation);
-  const float toB = Quaternion::Angle(half[Joint::ArmRight].rotation, b[Joint::ArmRight].rotation);
+  EXPECT_LT(LargestAngle(platform::BlendPoses(a, b, 0.0f), a), 0.01f);
+  EXPECT_LT(LargestAngle(platform::BlendPoses(a, b, 1.0f), b), 0.01f);
+  const Pose half = platform::BlendPoses(a, b, 0.5f);
+  const float toA = Quaternion::Angle(Turn(half, Joint::ArmRight), Turn(a, Joint::ArmRight));
+  const float toB = Quaternion::Angle(Turn(half, Joint::ArmRight), Turn(b, Joint::ArmRight));
   EXPECT_NEAR(toA, toB, 0.5f);
   EXPECT_GT(toA, 10.0f);
 }
@@ -132,15 +141,17 @@ TEST(PoseSet, AnimatorPoseFollowsItsStateAndBlendsOverTheFade) {
   engine::Animator& animator = *f.animator;
   animator.Play("Attack1");
   animator.Step(0.45f * 0.5f);
-  EXPECT_LT(LargestAngle(client::PoseOf(animator), EvaluatePose("Attack1", 0.5f, false)), 0.01f);
+  EXPECT_LT(
+      LargestAngle(platform::PoseOf(content::FighterPoses(), animator), EvaluatePose("Attack1", 0.5f, false)),
+      0.01f);
 
   animator.CrossFade("Guard", 0.2f);
   animator.Step(0.1f);  // half way through the fade
   ASSERT_TRUE(animator.IsInTransition());
-  const Pose expected = client::BlendPoses(EvaluatePose("Attack1", animator.GetNormalizedTime(), false),
-                                           EvaluatePose("Guard", animator.GetNextNormalizedTime(), true),
-                                           animator.transitionWeight());
-  EXPECT_LT(LargestAngle(client::PoseOf(animator), expected), 0.01f);
+  const Pose expected = platform::BlendPoses(EvaluatePose("Attack1", animator.GetNormalizedTime(), false),
+                                             EvaluatePose("Guard", animator.GetNextNormalizedTime(), true),
+                                             animator.transitionWeight());
+  EXPECT_LT(LargestAngle(platform::PoseOf(content::FighterPoses(), animator), expected), 0.01f);
   EXPECT_NEAR(animator.transitionWeight(), 0.5f, 0.01f);
 }
 

@@ -1,4 +1,4 @@
-#include "app/client/post_settings.h"
+#include "platform/view/post_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using client::PostSettingsFor;
+using platform::PostSettingsFor;
 
 // Without a volume every effect comes with its defaults, as far as the quality level allows.
 TEST(PostSettings, QualityLevelsAddVignetteThenBloomMotionBlurAndDepthOfField) {
@@ -18,14 +18,14 @@ TEST(PostSettings, QualityLevelsAddVignetteThenBloomMotionBlurAndDepthOfField) {
     bool vignette, bloom, motionBlur, depthOfField;
   } cases[] = {{0, false, false, false, false}, {1, true, false, false, false}, {2, true, true, true, true}};
   for (const auto& c : cases) {
-    const client::PostSettings s = PostSettingsFor(c.level, nullptr, false);
+    const platform::PostSettings s = PostSettingsFor(c.level, nullptr, false);
     EXPECT_EQ(s.vignette, c.vignette) << "level " << c.level;
     EXPECT_EQ(s.bloom, c.bloom) << "level " << c.level;
     EXPECT_EQ(s.motionBlur, c.motionBlur) << "level " << c.level;
     EXPECT_EQ(s.depthOfField, c.depthOfField) << "level " << c.level;
     EXPECT_TRUE(s.aces) << "tone mapping is always on";
   }
-  const client::PostSettings best = PostSettingsFor(2, nullptr, false);
+  const platform::PostSettings best = PostSettingsFor(2, nullptr, false);
   EXPECT_GT(best.previousFrameShare, 0.0f);
   EXPECT_LT(best.previousFrameShare, 0.5f) << "the frame shown keeps most of each pixel";
   EXPECT_FLOAT_EQ(best.focusDistance, engine::DepthOfField{}.focusDistance);
@@ -40,7 +40,7 @@ TEST(PostSettings, AVolumeDecidesWhichEffectsItHolds) {
   bloom.intensity = 2.0f;
   bloom.threshold = 0.7f;
 
-  client::PostSettings s = PostSettingsFor(2, client::ActiveProfile(engine.world()), true);
+  platform::PostSettings s = PostSettingsFor(2, platform::ActiveProfile(engine.world()), true);
   EXPECT_FALSE(s.aces);
   EXPECT_TRUE(s.bloom);
   EXPECT_FLOAT_EQ(s.bloomIntensity, 2.0f);
@@ -57,8 +57,8 @@ TEST(PostSettings, AVolumeDecidesWhichEffectsItHolds) {
 
   // A volume switched off leaves the scene without effects, not with the defaults.
   volume->SetEnabled(false);
-  EXPECT_EQ(client::ActiveProfile(engine.world()), nullptr);
-  s = PostSettingsFor(2, client::ActiveProfile(engine.world()), true);
+  EXPECT_EQ(platform::ActiveProfile(engine.world()), nullptr);
+  s = PostSettingsFor(2, platform::ActiveProfile(engine.world()), true);
   EXPECT_FALSE(s.bloom);
   EXPECT_FALSE(s.vignette);
 }
@@ -67,7 +67,7 @@ TEST(PostSettings, GradingFollowsTheVolume) {
   engine::Engine engine;
   auto* volume = engine::CreateGameObject("Volume")->AddComponent<engine::PostProfile>();
   volume->Add<engine::WhiteBalance>().temperature = 50.0f;
-  const client::PostSettings s = PostSettingsFor(0, volume, true);
+  const platform::PostSettings s = PostSettingsFor(0, volume, true);
   EXPECT_GT(s.whiteBalance.x, 1.0f) << "warm lifts red";
   EXPECT_LT(s.whiteBalance.z, 1.0f) << "and lowers blue";
 }
@@ -85,7 +85,7 @@ TEST(PostSettings, MotionBlurAndDepthOfFieldFollowTheVolume) {
   blur.intensity = 1.0f;
   const float full = PostSettingsFor(2, volume, true).previousFrameShare;
   blur.intensity = 0.5f;
-  client::PostSettings s = PostSettingsFor(2, volume, true);
+  platform::PostSettings s = PostSettingsFor(2, volume, true);
   EXPECT_TRUE(s.motionBlur);
   EXPECT_NEAR(s.previousFrameShare, 0.5f * full, 1e-6f);
   blur.intensity = 3.0f;

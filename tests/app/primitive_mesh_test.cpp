@@ -1,4 +1,4 @@
-#include "app/client/primitive_mesh.h"
+#include "platform/gl/primitive_mesh.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 namespace {
 
-using client::BuildPrimitive;
 using engine::PrimitiveType;
 using engine::Vector3;
+using platform::BuildPrimitive;
 
 struct Extent {
   PrimitiveType type;
@@ -22,7 +22,7 @@ class PrimitiveMesh : public ::testing::TestWithParam<Extent> {};
 // 1 across and 2 tall, a 1×1 quad, a 10×10 plane.
 TEST_P(PrimitiveMesh, FillsItsUnitBounds) {
   const Extent e = GetParam();
-  const client::MeshData mesh = BuildPrimitive(e.type);
+  const platform::MeshData mesh = BuildPrimitive(e.type);
   Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
   for (const auto& v : mesh.vertices)
     for (int i = 0; i < 3; ++i) {
@@ -39,7 +39,7 @@ TEST_P(PrimitiveMesh, FillsItsUnitBounds) {
 // the way its normals point, and normals must be unit length for the lighting.
 TEST_P(PrimitiveMesh, TrianglesFaceAlongTheirNormals) {
   const Extent e = GetParam();
-  const client::MeshData mesh = BuildPrimitive(e.type);
+  const platform::MeshData mesh = BuildPrimitive(e.type);
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
   int faces = 0;
   for (size_t i = 0; i < mesh.indices.size(); i += 3) {

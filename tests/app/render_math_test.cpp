@@ -1,4 +1,4 @@
-#include "app/client/render_math.h"
+#include "platform/view/render_math.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 
 namespace {
 
-using client::Mat4;
 using client_test::ExpectNear;
 using engine::Quaternion;
 using engine::Vector3;
+using platform::Mat4;
 
 const Quaternion kTurns[] = {Quaternion::identity(), Quaternion::Euler(90, 0, 0),
                              Quaternion::Euler(0, -90, 0), Quaternion::Euler(30, 45, 60),
@@ -78,7 +78,7 @@ TEST(RenderMath, DepthReadsBackAsTheDistanceInFrontOfTheEye) {
       {"perspective", Mat4::Perspective(60, 16.0f / 9.0f, 0.3f, 1000), {0.3f, 2, 10, 400}},
   };
   for (const auto& c : cases) {
-    const auto toDistance = client::DepthToDistance::Of(c.projection);
+    const auto toDistance = platform::DepthToDistance::Of(c.projection);
     for (float distance : c.distances) {
       const auto clip = c.projection.Project({0.7f, -0.4f, -distance});  // the eye looks down −z
       const float depth = clip[2] / clip[3] * 0.5f + 0.5f;

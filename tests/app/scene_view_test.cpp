@@ -1,8 +1,9 @@
-#include "app/client/scene_view.h"
+#include "platform/view/scene_view.h"
 
 #include <gtest/gtest.h>
 
 #include "client_test_support.h"
+#include "content/fighter_poses.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -10,16 +11,16 @@
 
 namespace {
 
-using client::SceneView;
 using client_test::ExpectNear;
 using engine::Quaternion;
 using engine::Vector3;
+using platform::SceneView;
 
 class SceneViewTest : public ::testing::Test {
  protected:
   SceneViewTest() { engine.AddSystem<engine::PhysicsWorld>(); }
 
-  const client::DrawItem* Find(const std::vector<client::DrawItem>& items, const engine::GameObject* go) {
+  const platform::DrawItem* Find(const std::vector<platform::DrawItem>& items, const engine::GameObject* go) {
     for (const auto& item : items)
       if (item.object == go) return &item;
     return nullptr;
@@ -63,9 +64,9 @@ TEST_F(SceneViewTest, MirroredMatricesFlipTheirWinding) {
     engine::GameObject* root = client_test::Place("Root", nullptr, {}, c.rootScale);
     engine::GameObject* shape =
         client_test::Limb("Shape", root->transform(), engine::PrimitiveType::Cube, {}, Vector3::one());
-    SceneView view(0.0f);
+    SceneView view(0.0f, &content::FighterPoses());
     const auto items = view.Collect(engine.world());
-    const client::DrawItem* item = Find(items, shape);
+    const platform::DrawItem* item = Find(items, shape);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->mirrored, c.mirrored) << c.rootScale;
     engine::Destroy(root);
@@ -88,7 +89,7 @@ TEST_F(SceneViewTest, HiddenObjectsAndDisabledRenderablesAreNotDrawn) {
   parent->SetActive(false);
   off->GetComponent<engine::Renderable>()->SetEnabled(false);
 
-  SceneView view(0.0f);
+  SceneView view(0.0f, &content::FighterPoses());
   const auto items = view.Collect(engine.world());
   EXPECT_NE(Find(items, shown), nullptr);
   EXPECT_EQ(Find(items, hidden), nullptr);
@@ -104,13 +105,13 @@ TEST_F(SceneViewTest, MaterialColoursAndEmissionAreRead) {
   material->SetColor({0.3f, 0.4f, 0.5f, 1});
   material->SetColor("_EmissionColor", {0.1f, 0.2f, 0.9f, 1});
   wall->GetComponent<engine::Renderable>()->sharedMaterial = material;
-  SceneView view(0.0f);
+  SceneView view(0.0f, &content::FighterPoses());
   auto items = view.Collect(engine.world());
   ASSERT_NE(Find(items, wall), nullptr);
   EXPECT_EQ(Find(items, wall)->emission, engine::Color(0.1f, 0.2f, 0.9f, 1));
   // The fighters dim the map's glow during cinematics by changing the shared material.
   material->SetColor("_EmissionColor", engine::Color::black());
-  SceneView later(0.0f);
+  SceneView later(0.0f, &content::FighterPoses());
   items = later.Collect(engine.world());
   EXPECT_EQ(Find(items, wall)->emission, engine::Color::black());
   EXPECT_EQ(Find(items, wall)->color, engine::Color(0.3f, 0.4f, 0.5f, 1));
@@ -123,7 +124,7 @@ TEST_F(SceneViewTest, PosesLimbsFromTheAnimatorWithoutTouchingTheScene) {
   f.animator->Play("Attack1");
   f.animator->Step(0.45f * 0.5f);  // the jab is out
 
-  SceneView view(0.0f);
+  SceneView view(0.0f, &content::FighterPoses());
   view.Collect(engine.world());
   const Vector3 hand = view.WorldMatrix(*f.handRight).TransformPoint({});
   const Vector3 arm = view.WorldMatrix(*f.shoulderRight).TransformPoint({});
@@ -157,7 +158,7 @@ TEST_F(SceneViewTest, LimbsTurnAboutTheirJoints) {
   for (const auto& c : cases) {
     f.animator->Play(c.state);
     f.animator->Step(0.45f * c.time);
-    SceneView view(0.0f);
+    SceneView view(0.0f, &content::FighterPoses());
     engine::Transform* part = f.*c.part;
     const Vector3 at = view.WorldMatrix(*part).TransformPoint({});
     const Vector3 joint = view.WorldMatrix(*part->parent()).TransformPoint(c.joint);
@@ -173,7 +174,7 @@ TEST_F(SceneViewTest, MirroredFighterStrikesTheOtherWay) {
   client_test::Fighter f = client_test::BuildFighter({}, {1, 1, -1});
   f.animator->Play("Attack1");
   f.animator->Step(0.45f * 0.5f);
-  SceneView view(0.0f);
+  SceneView view(0.0f, &content::FighterPoses());
   EXPECT_LT(view.WorldMatrix(*f.handRight).TransformPoint({}).z, -1.5f);
 }
 
@@ -186,7 +187,7 @@ TEST(CameraView, TheFightCameraShowsZLeftToRightAndYUp) {
   camera->orthographicSize = 17.0f;
   camera->nearClipPlane = -150.0f;
   camera->farClipPlane = 150.0f;
-  const client::CameraView view = client::ViewOf(camera, 16.0f / 9.0f);
+  const platform::CameraView view = platform::ViewOf(camera, 16.0f / 9.0f);
 
   const struct {
     Vector3 world;
@@ -210,7 +211,7 @@ TEST(CameraView, PerspectiveCamerasLookAlongTheirForward) {
   engine::Engine engine;
   engine::GameObject* go = client_test::Place("Main Camera", nullptr, {0, 0, -10});
   auto* camera = go->AddComponent<engine::Camera>();
-  const client::CameraView view = client::ViewOf(camera, 1.0f);
+  const platform::CameraView view = platform::ViewOf(camera, 1.0f);
   const auto ahead = view.viewProjection.Project({0, 0, 0});
   EXPECT_GT(ahead[3], 0.0f);
   EXPECT_NEAR(ahead[0] / ahead[3], 0.0f, 1e-5f);

@@ -1,42 +1,44 @@
-#include "app/client/sprite_style.h"
+#include "platform/view/sprite_style.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
 
-using client::SpriteShape;
-using client::StyleOfSprite;
+using engine::ImageShape;
+using platform::SpriteShape;
+using platform::StyleOf;
 
-// The sprite names the fight screen uses, and what they look like without images.
-TEST(SpriteStyle, NamesSuggestTheirShapes) {
+// Each image is drawn as the shape it names, whatever its sprite is called ("ui_background" once
+// read as a disc for the "round" in its name).
+TEST(SpriteStyle, ImagesAreDrawnAsTheShapeTheyName) {
   const struct {
-    const char* sprite;
-    SpriteShape shape;
-  } cases[] = {{"", SpriteShape::Rect},
-               {"ui_button_round", SpriteShape::Ellipse},
-               {"ui_button_ring", SpriteShape::Ring},
-               {"ui_button_wide", SpriteShape::Rounded},
-               {"ui_joystick_base", SpriteShape::Ellipse},
-               {"ui_joystick_knob", SpriteShape::Ellipse},
-               {"ui_round_mark", SpriteShape::Ellipse},
-               {"portrait_character_4", SpriteShape::Portrait},
-               {"icon_sword", SpriteShape::Rounded}};
-  for (const auto& c : cases) EXPECT_EQ(StyleOfSprite(c.sprite, {}).shape, c.shape) << c.sprite;
+    ImageShape shape;
+    SpriteShape drawn;
+    float corner;
+  } cases[] = {
+      {ImageShape::Rect, SpriteShape::Rect, 0.0f},    {ImageShape::Rounded, SpriteShape::Rounded, 0.15f},
+      {ImageShape::Pill, SpriteShape::Rounded, 0.5f}, {ImageShape::Disc, SpriteShape::Ellipse, 0.0f},
+      {ImageShape::Ring, SpriteShape::Ring, 0.0f},    {ImageShape::Portrait, SpriteShape::Portrait, 0.12f}};
+  for (const auto& c : cases)
+    for (const char* sprite : {"", "ui_background", "ui_button_round", "portrait_character_1"}) {
+      const platform::SpriteStyle style = StyleOf(c.shape, sprite, {});
+      EXPECT_EQ(style.shape, c.drawn) << sprite;
+      EXPECT_FLOAT_EQ(style.corner, c.corner) << sprite;
+    }
 }
 
 TEST(SpriteStyle, PortraitsTakeTheirCharactersColour) {
-  const std::vector<engine::Color> colours = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 0.5f}};
-  EXPECT_EQ(StyleOfSprite("portrait_character_2", colours).base, engine::Color(0, 1, 0, 1));
-  EXPECT_EQ(StyleOfSprite("portrait_character_3", colours).base, engine::Color(0, 0, 1, 1))
+  platform::RenderContent content;
+  content.portraitColors = {{"hero", {0, 1, 0, 1}}, {"villain", {0, 0, 1, 0.5f}}};
+  EXPECT_EQ(StyleOf(ImageShape::Portrait, "hero", content).base, engine::Color(0, 1, 0, 1));
+  EXPECT_EQ(StyleOf(ImageShape::Portrait, "villain", content).base, engine::Color(0, 0, 1, 1))
       << "always opaque";
-  // Past the list, each number still gets a colour of its own, the same every time.
-  const engine::Color seven = StyleOfSprite("portrait_character_7", colours).base;
-  EXPECT_EQ(seven, StyleOfSprite("portrait_character_7", {}).base);
-  EXPECT_NE(seven, StyleOfSprite("portrait_character_8", {}).base);
-  EXPECT_EQ(StyleOfSprite("ui_button_round", colours).base, engine::Color::white())
-      << "other sprites keep the tint";
+  // Without a colour of its own, each sprite still gets one, the same every time.
+  const engine::Color stranger = StyleOf(ImageShape::Portrait, "stranger", content).base;
+  EXPECT_EQ(stranger, StyleOf(ImageShape::Portrait, "stranger", {}).base);
+  EXPECT_NE(stranger, StyleOf(ImageShape::Portrait, "other", {}).base);
+  EXPECT_EQ(StyleOf(ImageShape::Disc, "hero", content).base, engine::Color::white())
+      << "other shapes keep the tint";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/client/ui_layout.h"
+#include "platform/view/ui_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 
 namespace {
 
-using client::LayoutUi;
-using client::UiItem;
 using engine::Vector2;
+using platform::LayoutUi;
+using platform::UiItem;
 
 class UiLayoutTest : public ::testing::Test {
  protected:
@@ -182,7 +182,7 @@ TEST(UiFill, FilledPartCoversWhatTheFillShows) {
   engine::Image image;
   image.type = engine::ImageType::Filled;
   image.SetFillAmount(0.25f);
-  client::UiItem item;
+  platform::UiItem item;
   item.image = &image;
   item.pixels = {100, 50, 400, 40};
   const struct {
@@ -200,10 +200,10 @@ TEST(UiFill, FilledPartCoversWhatTheFillShows) {
     image.fillMethod = c.method;
     image.fillOrigin = c.origin;
     item.mirrorX = c.mirrorX;
-    EXPECT_EQ(client::FilledPart(item), c.expected) << static_cast<int>(c.method) << " origin " << c.origin;
+    EXPECT_EQ(platform::FilledPart(item), c.expected) << static_cast<int>(c.method) << " origin " << c.origin;
   }
   image.type = engine::ImageType::Simple;
-  EXPECT_EQ(client::FilledPart(item), item.pixels) << "simple images ignore the fill";
+  EXPECT_EQ(platform::FilledPart(item), item.pixels) << "simple images ignore the fill";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/client/client.h"
+#include "app/client/game_client.h"
 #include "app/client/preview/preview_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
@@ -18,7 +18,6 @@
 #ifdef QUILLFEN_PREVIEW_WITH_CONTENT
 #include "app/quick_start.h"
 #include "app/screenshot_facts.h"
-#include "content/fighter_palette.h"
 #include "content/scenes.h"
 #include "engine/core/world.h"
 #include "game/progression/database.h"
@@ -35,7 +34,7 @@ int Usage() {
 }
 
 // The engine lives inside the store's lifetime: its teardown may still write saved state.
-int Play(client::ClientOptions options, std::string scene, int quality) {
+int Play(platform::ClientOptions options, std::string scene, int quality) {
   engine::Engine engine;
   engine::AddStandardSystems(engine);
   engine::QualitySettings::SetQualityLevel(quality);
@@ -44,8 +43,6 @@ int Play(client::ClientOptions options, std::string scene, int quality) {
     std::fprintf(stderr, "quillfen-client-preview: the game's data is broken: %s\n", error->c_str());
     return 1;
   }
-  for (const auto& profile : content::FighterProfiles())
-    options.portraitColors.push_back(profile.look.primary);
   if (scene.empty()) scene = content::kGameplayOffline;
   if (scene == content::kGameplayOffline) {
     // What the menu hands a fight: the default quick start, as `quillfen --fight` does.
@@ -63,14 +60,14 @@ int Play(client::ClientOptions options, std::string scene, int quality) {
     return 2;
   }
   options.firstScene = scene;
-  options.isTopScreen = [] { return true; };  // Escape always offers to leave the preview
-  return client::RunClient(engine, options);
+  // Escape always offers to leave the preview.
+  return client::RunGameClient(engine, options, [] { return true; });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  client::ClientOptions options;
+  platform::ClientOptions options;
   std::string scene;
   int quality = 2;
   for (int i = 1; i < argc; ++i) {
@@ -96,7 +93,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (!client::DisplayAvailable()) {
+  if (!platform::DisplayAvailable()) {
     std::fprintf(stderr, "quillfen-client-preview: no display to open a window on\n");
     return 1;
   }

@@ -1,5 +1,7 @@
 #include "app/client/preview/preview_scene.h"
 
+#include "content/fighter_poses.h"
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -7,6 +9,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/pose_joint.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -147,6 +150,17 @@ class HudPulse : public engine::Behaviour<HudPulse> {
   }
 };
 
+using content::FighterJoint;
+
+// Tags a part of the figure with its joint, as the game's fighters are tagged.
+GameObject* Joint(GameObject* part, FighterJoint joint, GameObject* pivot = nullptr, bool pivotAtTop = true) {
+  auto* tag = part->AddComponent<engine::PoseJoint>();
+  tag->joint = content::JointIndex(joint);
+  tag->pivot = pivot ? pivot->transform() : nullptr;
+  tag->pivotAtTop = pivotAtTop;
+  return part;
+}
+
 void BuildFighter(const char* name, Vector3 at, bool mirrored, Color primary, Color secondary, int tourOffset,
                   engine::Ref<engine::Text> label) {
   GameObject* root = Node(name, nullptr, at, {}, mirrored ? Vector3{-1, 1, 1} : Vector3::one());
@@ -160,26 +174,40 @@ void BuildFighter(const char* name, Vector3 at, bool mirrored, Color primary, Co
        accent = Solid("Accent", Color::FromBytes(250, 220, 80));
 
   const float legs = 1.6f, torso = 1.3f, head = 0.7f, w = 1.0f, t = 0.32f, arm = 1.35f;
-  Transform* body = Node("Body", model->transform(), {0, legs, 0})->transform();
-  Transform* chest = Node("Chest", body, {0, 0.6f * torso, 0})->transform();
-  Shape("Torso", chest, PrimitiveType::Cube, top, {0, -0.025f * torso, 0}, {w, 0.85f * torso, 0.55f});
-  Shape("Head", chest, PrimitiveType::Sphere, skin, {0, 0.42f * torso + 0.5f * head, 0},
-        Vector3::one() * head);
-  Shape("Visor", chest, PrimitiveType::Cube, accent, {0, 0.42f * torso + 0.55f * head, 0.32f},
-        {0.4f, 0.08f, 0.08f});
+  GameObject* body = Joint(Node("Body", model->transform(), {0, legs, 0}), FighterJoint::Body);
+  body->GetComponent<engine::PoseJoint>()->lifts = true;
+  Transform* hips = body->transform();
+  Transform* chest = Joint(Node("Chest", hips, {0, 0.6f * torso, 0}), FighterJoint::Chest)->transform();
+  Joint(Shape("Torso", chest, PrimitiveType::Cube, top, {0, -0.025f * torso, 0}, {w, 0.85f * torso, 0.55f}),
+        FighterJoint::Chest);
+  GameObject* headShape = Shape("Head", chest, PrimitiveType::Sphere, skin,
+                                {0, 0.42f * torso + 0.5f * head, 0}, Vector3::one() * head);
+  Joint(headShape, FighterJoint::Head, headShape, false);
+  Joint(Shape("Visor", chest, PrimitiveType::Cube, accent, {0, 0.42f * torso + 0.55f * head, 0.32f},
+              {0.4f, 0.08f, 0.08f}),
+        FighterJoint::Head, headShape, false);
   for (float side : {-1.0f, 1.0f}) {
+    const bool left = side < 0;
     const float x = side * (0.5f * w + 0.5f * t);
     const float shoulder = 0.4f * torso;
-    Shape(side < 0 ? "ArmLeft" : "ArmRight", chest, PrimitiveType::Capsule, top,
-          {x, shoulder - 0.5f * arm, 0}, {t, 0.5f * arm, t});
-    Shape(side < 0 ? "HandLeft" : "HandRight", chest, PrimitiveType::Sphere, accent,
-          {x, shoulder - arm - 0.1f, 0}, Vector3::one() * (1.3f * t));
-    Shape(side < 0 ? "LegLeft" : "LegRight", body, PrimitiveType::Capsule, bottom,
-          {side * 0.25f * w, -0.5f * legs, 0}, {1.15f * t, 0.5f * legs, 1.15f * t});
-    Shape(side < 0 ? "FootLeft" : "FootRight", body, PrimitiveType::Cube, accent,
-          {side * 0.25f * w, -legs + 0.1f, 0.12f}, {0.4f, 0.2f, 0.7f});
+    const FighterJoint armJoint = left ? FighterJoint::ArmLeft : FighterJoint::ArmRight;
+    GameObject* armShape = Shape(left ? "ArmLeft" : "ArmRight", chest, PrimitiveType::Capsule, top,
+                                 {x, shoulder - 0.5f * arm, 0}, {t, 0.5f * arm, t});
+    Joint(armShape, armJoint, armShape);
+    Joint(Shape(left ? "HandLeft" : "HandRight", chest, PrimitiveType::Sphere, accent,
+                {x, shoulder - arm - 0.1f, 0}, Vector3::one() * (1.3f * t)),
+          armJoint, armShape);
+    const FighterJoint legJoint = left ? FighterJoint::LegLeft : FighterJoint::LegRight;
+    GameObject* legShape = Shape(left ? "LegLeft" : "LegRight", hips, PrimitiveType::Capsule, bottom,
+                                 {side * 0.25f * w, -0.5f * legs, 0}, {1.15f * t, 0.5f * legs, 1.15f * t});
+    Joint(legShape, legJoint, legShape);
+    Joint(Shape(left ? "FootLeft" : "FootRight", hips, PrimitiveType::Cube, accent,
+                {side * 0.25f * w, -legs + 0.1f, 0.12f}, {0.4f, 0.2f, 0.7f}),
+          legJoint, legShape);
   }
-  Shape("Hips", body, PrimitiveType::Cube, bottom, {0, 0.08f * torso, 0}, {0.85f * w, 0.25f * torso, 0.55f});
+  Joint(Shape("Hips", hips, PrimitiveType::Cube, bottom, {0, 0.08f * torso, 0},
+              {0.85f * w, 0.25f * torso, 0.55f}),
+        FighterJoint::Body);
   auto* tour = root->AddComponent<PoseTour>();
   tour->animator = animator;
   tour->label = label;
@@ -241,11 +269,17 @@ GameObject* Widget(const std::string& name, Transform* parent, Vector2 anchor, V
   return go;
 }
 
+struct Sprite {
+  std::string name;
+  engine::ImageShape shape = engine::ImageShape::Rect;
+};
+
 engine::Image* Picture(const std::string& name, Transform* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                       Color c, std::string sprite = "", Vector2 pivot = {0.5f, 0.5f}) {
+                       Color c, Sprite sprite = {}, Vector2 pivot = {0.5f, 0.5f}) {
   auto* image = Widget(name, parent, anchor, at, size, pivot)->AddComponent<engine::Image>();
   image->color = c;
-  image->sprite = std::move(sprite);
+  image->sprite = std::move(sprite.name);
+  image->shape = sprite.shape;
   return image;
 }
 
@@ -280,11 +314,11 @@ Hud BuildCanvas() {
         Widget(left ? "Player1UI" : "Player2UI", canvas, corner, {20 * dir, -20}, {620, 190}, pivot)
             ->transform();
     Picture("Portrait", panel, pivot, {}, {150, 150}, Color::white(),
-            left ? "portrait_character_1" : "portrait_character_2", pivot);
-    Picture("HPBack", panel, pivot, {165 * dir, -46}, {455, 44}, Color(0.05f, 0.05f, 0.08f, 0.85f), "",
+            {left ? "portrait_character_1" : "portrait_character_2", engine::ImageShape::Portrait}, pivot);
+    Picture("HPBack", panel, pivot, {165 * dir, -46}, {455, 44}, Color(0.05f, 0.05f, 0.08f, 0.85f), {},
             pivot);
     engine::Image* hp = Picture("HPFill", panel, pivot, {169 * dir, -50}, {447, 36},
-                                Color::FromBytes(70, 220, 90), "", pivot);
+                                Color::FromBytes(70, 220, 90), {}, pivot);
     hp->type = engine::ImageType::Filled;
     hp->fillOrigin = left ? 0 : 1;
     (left ? pulse->left : pulse->right) = hp;
@@ -303,16 +337,17 @@ Hud BuildCanvas() {
   auto* fillImage = fill->AddComponent<engine::Image>();
   fillImage->color = Color::FromBytes(90, 170, 255);
   fillImage->raycastTarget = false;
-  engine::Image* handle =
-      Picture("Handle", sliderGo->transform(), {0.5f, 0.5f}, {}, {50, 50}, Color::white(), "ui_knob");
+  engine::Image* handle = Picture("Handle", sliderGo->transform(), {0.5f, 0.5f}, {}, {50, 50}, Color::white(),
+                                  {"ui_knob", engine::ImageShape::Disc});
   handle->raycastTarget = false;
   auto* slider = sliderGo->AddComponent<engine::Slider>();
   slider->fillRect = fillRect;
   slider->handleRect = handle->GetComponent<engine::RectTransform>();
   slider->SetValueWithoutNotify(0.6f);
 
-  engine::Image* buttonImage = Picture("Button_Quality", canvas, {1, 0}, {-200, 260}, {300, 90},
-                                       Color::FromBytes(60, 120, 220), "ui_button_wide");
+  engine::Image* buttonImage =
+      Picture("Button_Quality", canvas, {1, 0}, {-200, 260}, {300, 90}, Color::FromBytes(60, 120, 220),
+              {"ui_button_wide", engine::ImageShape::Pill});
   engine::Text* buttonLabel = Label("Label", buttonImage->transform(), {0.5f, 0.5f}, {}, {300, 90}, "", 32);
   auto* button = buttonImage->gameObject()->AddComponent<engine::Button>();
   engine::Ref<engine::Text> labelRef = buttonLabel;
@@ -330,21 +365,23 @@ Hud BuildCanvas() {
   });
 
   Picture("CooldownBack", canvas, {1, 0}, {-200, 110}, {150, 150}, Color(0.05f, 0.05f, 0.1f, 0.6f),
-          "ui_button_round");
-  engine::Image* cooldown = Picture("Cooldown", canvas, {1, 0}, {-200, 110}, {130, 130},
-                                    Color::FromBytes(220, 60, 50), "ui_button_round");
+          {"ui_button_round", engine::ImageShape::Disc});
+  engine::Image* cooldown =
+      Picture("Cooldown", canvas, {1, 0}, {-200, 110}, {130, 130}, Color::FromBytes(220, 60, 50),
+              {"ui_button_round", engine::ImageShape::Disc});
   cooldown->type = engine::ImageType::Filled;
   cooldown->fillMethod = engine::FillMethod::Radial360;
   cooldown->fillOrigin = 2;
   cooldown->raycastTarget = false;
-  Picture("Ready", canvas, {1, 0}, {-200, 110}, {166, 166}, Color(1, 1, 1, 0.9f), "ui_button_ring")
+  Picture("Ready", canvas, {1, 0}, {-200, 110}, {166, 166}, Color(1, 1, 1, 0.9f),
+          {"ui_button_ring", engine::ImageShape::Ring})
       ->raycastTarget = false;
   pulse->cooldown = cooldown;
 
-  engine::Image* base =
-      Picture("Joystick", canvas, {0, 0}, {260, 260}, {360, 360}, Color(1, 1, 1, 0.25f), "ui_joystick_base");
+  engine::Image* base = Picture("Joystick", canvas, {0, 0}, {260, 260}, {360, 360}, Color(1, 1, 1, 0.25f),
+                                {"ui_joystick_base", engine::ImageShape::Disc});
   engine::Image* knob = Picture("Handle", base->transform(), {0.5f, 0.5f}, {}, {150, 150},
-                                Color(1, 1, 1, 0.7f), "ui_joystick_knob");
+                                Color(1, 1, 1, 0.7f), {"ui_joystick_knob", engine::ImageShape::Disc});
   knob->raycastTarget = false;
   auto* stick = base->gameObject()->AddComponent<engine::Joystick>();
   stick->handleRange = 130.0f;

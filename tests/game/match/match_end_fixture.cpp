@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "game/fighter/scene_paths.h"
+#include "game/match/result_panel.h"
 #include "game/rules/match_keys.h"
 
 namespace fight_test {
@@ -22,36 +23,46 @@ T* With(const char* name, GameObject* parent) {
   return Child(name, parent)->AddComponent<T>();
 }
 
-// Content child 1 of the panel; "Rewards" comes first here, so "Information" is only found by name.
+// Laid out unlike the content's panel ("Rewards" first, other names), which the match end reaches only
+// through the panel's ResultPanel.
 GameObject* BuildResultPanel(const char* name) {
   GameObject* panel = engine::CreateGameObject(name);
+  auto* parts = panel->AddComponent<game::ResultPanel>();
   Child("Title", panel);
   GameObject* content = Child("Content", panel);
+  parts->content = content;
 
   GameObject* rewards = Child("Rewards", content);
   Child("Caption", rewards);
   GameObject* list = Child("List", rewards);
-  Child("StageCleared", list);
+  parts->stageCleared = Child("StageCleared", list);
   GameObject* exp = Child("ExpReward", list);
+  parts->expReward = exp;
   Child("Icon", exp);
-  With<engine::Text>("Value", exp);
-  Child("Upgrade", list)->SetActive(false);
-  for (int e = 0; e < 12; ++e) Child("RewardIcon", list)->SetActive(false);
+  parts->expRewardValue = With<engine::Text>("Value", exp);
+  parts->upgrade = Child("Upgrade", list);
+  parts->upgrade->SetActive(false);
+  for (int e = 0; e < 12; ++e) {
+    GameObject* icon = Child("RewardIcon", list);
+    icon->SetActive(false);
+    parts->rewardIcons.emplace_back(icon);
+  }
 
   GameObject* card = Child("Card", Child("Information", content));
-  With<engine::Image>("Portrait", card);
-  With<engine::Text>("Level", card);
-  With<engine::Text>("Name", card);
+  parts->portrait = With<engine::Image>("Portrait", card);
+  parts->level = With<engine::Text>("Level", card);
+  parts->characterName = With<engine::Text>("Name", card);
   Child("CPCaption", card);
-  With<engine::Text>("CP", card);
+  parts->cp = With<engine::Text>("CP", card);
   GameObject* bar = Child("Exp", card);
-  bar->AddComponent<engine::Slider>();
+  parts->exp = bar->AddComponent<engine::Slider>();
   Child("Background", bar);
   Child("FillArea", bar);
-  With<engine::Text>("ExpText", bar);
+  parts->expText = With<engine::Text>("ExpText", bar);
   GameObject* badge = Child("SignLevelUp", card);
+  parts->levelUp = badge;
   Child("Caption", badge);
-  With<engine::Text>("Value", Child("Count", badge));
+  parts->levelsGained = With<engine::Text>("Value", Child("Count", badge));
   badge->SetActive(false);
 
   panel->SetActive(false);

@@ -5,10 +5,14 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/store/saved_state.h"
 #include "engine/ui/image.h"
 #include "game/fighter/scene_paths.h"
+#include "game/match/result_panel.h"
 #include "tests/game/match/match_end_fixture.h"
 
 namespace fight_test {
@@ -116,6 +120,24 @@ INSTANTIATE_TEST_SUITE_P(Fights, MatchEndRewardsTest, ::testing::ValuesIn(kCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 class MatchEndPanelTest : public MatchEndTest {};
+
+// A panel that lacks a part says which, and the fight's rewards are granted all the same.
+TEST_F(MatchEndPanelTest, AMissingPartIsReportedByNameAndTheRewardsStillCome) {
+  StartDecidingRound({.mode = "Campaign", .campaignStage = 1});
+  engine::Destroy(gm().winUI->GetComponent<game::ResultPanel>()->expRewardValue->gameObject());
+  std::vector<std::string> errors;
+  const engine::Log::Sink old = engine::Log::SetSink([&](engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Error) errors.push_back(line);
+  });
+  Decide(true);
+  engine::Log::SetSink(old);
+
+  ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("result panel lacks expRewardValue"), std::string::npos) << errors[0];
+  EXPECT_EQ(db().ReturnLevelCharacter(kUser), 2) << "the experience is granted";
+  EXPECT_EQ(db().ReturnCompleteCampaign(kUser, 1), "OK");
+  EXPECT_TRUE(Shown(ExpReward()));
+}
 
 TEST_F(MatchEndPanelTest, ALevelUpShowsTheNewLevelAndTheOldCPBesideTheNewInGreen) {
   const int id = 5;
