@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/client/quit_question.h"
+#include "app/client/save_notice.h"
 #include "content/fighter_palette.h"
 #include "content/fighter_poses.h"
 
@@ -20,6 +21,7 @@ platform::RenderContent GameRenderContent() {
 int RunGameClient(engine::Engine& engine, platform::ClientOptions options,
                   std::function<bool()> isTopScreen) {
   options.content = GameRenderContent();
+  ShowSaveNotice();
   QuitQuestion question(engine);
   options.onEscape = [&question, top = std::move(isTopScreen)] {
     if (top && top()) question.Toggle();

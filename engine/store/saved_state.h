@@ -88,6 +88,7 @@ class SavedState {
   static void Save() { store().Commit(); }
   static void Checkpoint() { store().Checkpoint(); }
   static std::string Notice() { return store().notice(); }
+  static bool Saving() { return store().saving(); }
 };
 
 // Commits the store in use at the end of every frame that wrote something, and on pause and quit.
