@@ -10,22 +10,10 @@
 #include "game/fighter/player.h"
 #include "game/match/ui_panel.h"
 #include "tests/game/match/fight_scene_fixture.h"
+#include "tests/game/match/slow_motion_fixture.h"
 
 namespace fight_test {
 namespace {
-
-// Slow motion as a hit reaction holds it: 0.3 for 2 s of scaled time, then 1 at its own end.
-class SlowMotion : public engine::Behaviour<SlowMotion> {
- public:
-  void Start() override { StartSequence(Hold()); }
-  engine::Sequence Hold() {
-    engine::Time::SetTimeScale(0.3f);
-    engine::Time::SetFixedDeltaTime(0.004f);
-    co_await engine::WaitSeconds(2.0f);
-    engine::Time::SetTimeScale(1.0f);
-    engine::Time::SetFixedDeltaTime(0.02f);
-  }
-};
 
 class PauseTest : public FightTest {
  protected:

@@ -11,22 +11,10 @@
 #include "engine/coro/scheduler.h"
 #include "game/match/ui_panel.h"
 #include "tests/game/match/fight_scene_fixture.h"
+#include "tests/game/match/slow_motion_fixture.h"
 
 namespace fight_test {
 namespace {
-
-// Slow motion as a hit reaction holds it: 0.3 for a while of scaled time, then 1 at its own end.
-class SlowMotion : public engine::Behaviour<SlowMotion> {
- public:
-  void Start() override { StartSequence(Hold()); }
-  engine::Sequence Hold() {
-    engine::Time::SetTimeScale(0.3f);
-    engine::Time::SetFixedDeltaTime(0.004f);
-    co_await engine::WaitSeconds(5.0f);
-    engine::Time::SetTimeScale(1.0f);
-    engine::Time::SetFixedDeltaTime(0.02f);
-  }
-};
 
 // Notes the time scale the scene's first frame runs at.
 float g_startScale = -1.0f;
@@ -44,7 +32,7 @@ class TimeScaleRestoreTest : public FightTest {
   ~TimeScaleRestoreTest() override { engine::Time::SetFixedDeltaTime(0.02f); }
 
   void StartSlowMotion() {
-    engine::CreateGameObject("Reaction")->AddComponent<SlowMotion>();
+    engine::CreateGameObject("Reaction")->AddComponent<SlowMotion>()->seconds = 5.0f;
     Frames(1);
     ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
   }
