@@ -21,27 +21,14 @@
 #include "engine/ui/ui_system.h"
 #include "game/match/game_manager.h"
 #include "platform/sdl/input_backend.h"
+#include "tests/app/sdl_events.h"
 
 namespace {
 
 using engine::GameObject;
 using platform::InputBackend;
 using platform::WindowAction;
-
-SDL_Event Key(SDL_Scancode code, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.keysym.scancode = code;
-  return e;
-}
-
-SDL_Event PadButton(SDL_JoystickID pad, SDL_GameControllerButton button, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-  e.cbutton.which = pad;
-  e.cbutton.button = static_cast<Uint8>(button);
-  return e;
-}
+using namespace sdl_events;
 
 class EscapeKeysTest : public ::testing::Test {
  protected:
