@@ -38,6 +38,8 @@ constexpr double kEffectSlackSeconds = kEffectScanFrames / 60.0 + kSlackSeconds;
 constexpr float kShortShare = 0.25f;
 constexpr float kOverShare = 0.5f;
 constexpr float kKnockbackSlack = 0.25f;  // units, either way
+// The shortest physics step a push sets itself: its slow second half.
+constexpr float kSlowHalfStepSeconds = 0.01f - 1e-5f;
 // A body pressed into a wall is pushed back out of it by up to this.
 constexpr float kWallGive = 1.0f;
 
@@ -69,6 +71,7 @@ struct FlagRule {
   bool Player::*flag;
   FlagBound bound;
   float idleSeconds = 0.0f;  // WhileFree: what the move's sequence may still wait out with the fighter idle
+  int moreFades = 0;         // WhileFree: fades beyond the one into the move it may wait for
 };
 // A dash's and a flash's end waits out the chain window whatever became of the strike; a hit taken
 // mid-flash does not stop the flash, so its teleport may play out with the fighter already idle.
@@ -78,7 +81,8 @@ constexpr FlagRule kFlags[] = {
      move_timing::kFlashSeconds + move_timing::kChainWindowSeconds},
     {"isUltimating", &Player::isUltimating, FlagBound::WhileFree},
     {"isSkilling", &Player::isSkilling, FlagBound::WhileFree},
-    {"isPowerUping", &Player::isPowerUping, FlagBound::WhileFree},
+    // Taken while idle fades into a walk, the power-up waits for that fade, the fade back and its own.
+    {"isPowerUping", &Player::isPowerUping, FlagBound::WhileFree, 0.0f, 2},
     {"isGrabing", &Player::isGrabing, FlagBound::WhileFree},
     {"isCharging", &Player::isCharging, FlagBound::WhileFree},
     {"isAttacking", &Player::isAttacking, FlagBound::WhileFree},
@@ -145,6 +149,10 @@ float RoomToWall(const Player& p, Vector3 away, float lookAhead) {
 
 }  // namespace
 
+void FightInvariants::FixedUpdate() {
+  shortestStep_ = std::min(shortestStep_, engine::Time::fixedDeltaTime());
+}
+
 void FightInvariants::Update() {
   ++frame_;
   game::GameManager* gm = game::GameManager::Instance;
@@ -161,6 +169,7 @@ void FightInvariants::Update() {
     if (w.fighter) CheckFighter(w, side, playing, FighterDelta(*w.fighter));
   }
   if (playing) CheckCamera();
+  shortestStep_ = engine::Time::fixedDeltaTime();
 }
 
 void FightInvariants::CheckFighter(Watch& w, int side, bool playing, float dt) {
@@ -251,7 +260,7 @@ void FightInvariants::CheckFlags(Watch& w, int side, const Player& p, bool hit, 
         if (hit || !free) time = 0.0f;
         if (free) time += dt;
         held = time;
-        bound = limits.longestFadeFromFree + rule.idleSeconds;
+        bound = limits.longestFadeFromFree * static_cast<float>(1 + rule.moreFades) + rule.idleSeconds;
         break;
       case FlagBound::Stun:
         time += dt;
@@ -332,7 +341,10 @@ void FightInvariants::CheckKnockback(Watch& w, int side, Player& p, float dt) {
   Knockback& k = *w.knockback;
   // Whatever else moves the body (a teleport, being carried by the enemy's lunge, a stun's own push that
   // the hit landed on), or holds it (a freeze, the fall), leaves this push unmeasurable.
-  if (p.isStopTime || p.isFlash || p.isDash || p.isFollowEnemy || p.isStun || p.hp < 1 || !FacesEnemy(p)) {
+  // So does a pace the push does not set itself: the other fighter's stun slow motion shortens the
+  // physics step, and the push's distance follows its steps.
+  if (p.isStopTime || p.isFlash || p.isDash || p.isFollowEnemy || p.isStun || p.hp < 1 || !FacesEnemy(p) ||
+      std::min(shortestStep_, engine::Time::fixedDeltaTime()) < kSlowHalfStepSeconds) {
     w.knockback.reset();
     return;
   }

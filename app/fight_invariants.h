@@ -41,6 +41,8 @@ class FightInvariants : public engine::Behaviour<FightInvariants> {
   int knockbacksMeasured = 0;  // pushes whose distance was measured (the others were cut short)
 
   void Update() override;
+  // Notes the shortest physics step of the frame: a push's distance follows the steps it ran in.
+  void FixedUpdate() override;
 
  private:
   // A normal, skill or blocked push being measured.
@@ -91,6 +93,7 @@ class FightInvariants : public engine::Behaviour<FightInvariants> {
   void Report(int side, const char* invariant, std::string detail);
 
   long long frame_ = 0;
+  float shortestStep_ = 1.0f;  // since the last frame's check
   std::array<Watch, 2> watches_{};
   int cameraOrphanFrames_ = 0;
   std::vector<Tracked<game::AutoDestroy>> autoDestroys_;
