@@ -5,7 +5,9 @@
 
 namespace game {
 
-void FightHold::Hold(Player& fighter) {
+void FightHold::Hold(const engine::Ref<Player>& heldFighter) {
+  if (!heldFighter) return;
+  Player& fighter = *heldFighter;
   Held held{.fighter = &fighter,
             .fighterEnabled = fighter.enabled(),
             .botEnabled = fighter.ai && fighter.ai->enabled(),

@@ -18,7 +18,7 @@ class Player;
 
 class FightHold {
  public:
-  void Hold(Player& fighter);
+  void Hold(const engine::Ref<Player>& fighter);  // nothing for an empty one
   void Release();
   bool holding() const { return !held_.empty(); }
 

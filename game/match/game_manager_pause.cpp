@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "game/fighter/player.h"
 #include "game/match/game_manager.h"
 #include "game/match/ui_access.h"
 #include "game/match/ui_panel.h"
@@ -77,8 +76,7 @@ void GameManager::HoldPause() {
   if (pauseHeld) return;
   timeScaleBeforePause = engine::Time::timeScale();
   engine::Time::SetTimeScale(0.0f);
-  for (const engine::Ref<Player>& fighter : {player1, player2})
-    if (fighter) fightHold.Hold(*fighter);
+  for (const engine::Ref<Player>& fighter : {player1, player2}) fightHold.Hold(fighter);
   pauseHeld = true;
 }
 

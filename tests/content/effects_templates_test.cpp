@@ -12,7 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderable.h"
-#include "game/fighter/player.h"
+#include "game/fighter/fire_projectile.h"
 #include "tests/content/content_fixture.h"
 
 namespace content_test {
@@ -21,7 +21,7 @@ namespace {
 std::vector<engine::Ref<engine::GameObject>> SpawnedEffects(const content::EffectTemplates& fx) {
   std::vector<engine::Ref<engine::GameObject>> all = {fx.hitNormal, fx.hitStun, fx.flash,  fx.guard,
                                                       fx.explosion, fx.impact,  fx.beamHit};
-  for (const game::Player::projectile& bomb : fx.bombs) all.push_back(bomb.muzzleflare);
+  for (const game::FireProjectile& bomb : fx.bombs) all.push_back(bomb.muzzleflare);
   return all;
 }
 
