@@ -9,11 +9,12 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
+unsigned long long g_engineCount = 0;
 // Absorbs the rounding of float frame and step lengths, so 0.04 s holds exactly two 0.02 s steps.
 constexpr double kStepSlack = 1e-4;
 }  // namespace
 
-Engine::Engine() {
+Engine::Engine() : serial_(++g_engineCount) {
   assert(!g_engine && "only one Engine runs at a time");
   g_engine = this;
   Time::Reset();

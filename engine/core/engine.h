@@ -58,11 +58,15 @@ class Engine {
     systems_.push_back(std::move(s));
     return ref;
   }
+  // Looked up often (input is read many times a frame): the answer is kept per type until this
+  // engine's set of systems changes.
   template <class T>
   T* GetSystem() const {
-    for (auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+    static SystemSlot slot;
+    if (slot.engineSerial != serial_ || slot.systemCount != systems_.size()) {
+      slot = {serial_, systems_.size(), FindSystem<T>()};
+    }
+    return static_cast<T*>(slot.system);
   }
 
   // Application focus and exit, as the platform reports them.
@@ -77,7 +81,20 @@ class Engine {
   SceneManager::State& sceneState() { return scenes_; }
 
  private:
+  struct SystemSlot {
+    unsigned long long engineSerial = 0;
+    size_t systemCount = 0;
+    EngineSystem* system = nullptr;
+  };
+  template <class T>
+  T* FindSystem() const {
+    for (auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
   void LoadPending();
+
+  const unsigned long long serial_;  // tells engines apart, even one built where another was freed
 
   World world_;
   SceneManager::State scenes_;

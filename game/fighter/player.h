@@ -327,8 +327,11 @@ class Player : public engine::Behaviour<Player> {
   void FixedUpdate() override;
   // Facing, body-box and model yaw, being carried along, and the keyboard and joystick velocity.
   void MovementStep();
-  // The user's joystick, gamepad and keys, read into the press interface (player_keyboard.cpp).
-  void ReadUserInput();
+  // The user's gamepad and keys, read into the press interface (player_keyboard.cpp): the action
+  // presses before the frame step acts on them, the steering after it.
+  bool ReadsUserInput() const;
+  void ReadUserActions();
+  void ReadUserSteering();
 
   // Special moves the frame step and the reactions start: dash and flash (player_dash.cpp), charge and
   // power-up (player_charge.cpp), the chained starts and the cancels (player_specials.cpp).

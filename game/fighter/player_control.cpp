@@ -291,11 +291,17 @@ void Player::Update() {
     SetAnimatorBool(*this, "Fall", true);
     return;
   }
+  // A key goes down in the frame's input step, as a click on an on-screen button does: both are acted
+  // on in this frame.
+  const bool user = ReadsUserInput();
+  if (user) ReadUserActions();
   RunActions(*this);
   // The joystick is read below, so the animator follows the previous frame's direction.
   DriveMoveParameters(*this);
-  // An exhibition's first fighter is the user's side, but its bot drives it alone.
-  if (isMainPlayer && !RunningMatch()->isExhibition) ReadUserInput();
+  if (user) ReadUserSteering();
 }
+
+// An exhibition's first fighter is the user's side, but its bot drives it alone.
+bool Player::ReadsUserInput() const { return isMainPlayer && !RunningMatch()->isExhibition; }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The user's own controls: the on-screen joystick, the keyboard and any gamepad, all written into the
-// same press interface the buttons and the bot use. Acted on by the next frame's step.
+// same press interface the buttons and the bot use. Action keys and buttons are taken before the frame
+// step acts on presses, as the on-screen buttons' are; steering is taken after it, as the joystick is.
 #include "engine/input/input.h"
 #include "engine/ui/joystick.h"
 #include "game/fighter/match_link.h"
@@ -51,21 +52,30 @@ constexpr ActionInput kActions[] = {
     {KeyCode::Q, GamepadButton::East, nullptr, &Player::isPressGuardDown, &Player::isPressGuardUp},
 };
 
-template <class Query>
-bool AnyPad(Query query) {
-  for (int pad = 0; pad < engine::kMaxGamepads; ++pad)
-    if (Input::IsGamepadConnected(pad) && query(pad)) return true;
-  return false;
-}
+// The pads connected this frame, looked up once: the actions below ask about each of them.
+struct ConnectedPads {
+  int ids[engine::kMaxGamepads];
+  int count = 0;
+  ConnectedPads() {
+    for (int pad = 0; pad < engine::kMaxGamepads; ++pad)
+      if (Input::IsGamepadConnected(pad)) ids[count++] = pad;
+  }
+  template <class Query>
+  bool Any(Query query) const {
+    for (int i = 0; i < count; ++i)
+      if (query(ids[i])) return true;
+    return false;
+  }
+};
 
-bool Held(const ActionInput& a) {
-  return Input::GetKey(a.key) || AnyPad([&](int pad) { return Input::GetButton(pad, a.button); });
+bool Held(const ActionInput& a, const ConnectedPads& pads) {
+  return Input::GetKey(a.key) || pads.Any([&](int pad) { return Input::GetButton(pad, a.button); });
 }
-bool WentDown(const ActionInput& a) {
-  return Input::GetKeyDown(a.key) || AnyPad([&](int pad) { return Input::GetButtonDown(pad, a.button); });
+bool WentDown(const ActionInput& a, const ConnectedPads& pads) {
+  return Input::GetKeyDown(a.key) || pads.Any([&](int pad) { return Input::GetButtonDown(pad, a.button); });
 }
-bool WentUp(const ActionInput& a) {
-  return Input::GetKeyUp(a.key) || AnyPad([&](int pad) { return Input::GetButtonUp(pad, a.button); });
+bool WentUp(const ActionInput& a, const ConnectedPads& pads) {
+  return Input::GetKeyUp(a.key) || pads.Any([&](int pad) { return Input::GetButtonUp(pad, a.button); });
 }
 
 // A gamepad stick pushed off centre steers instead of the on-screen joystick (the client applies the
@@ -108,16 +118,19 @@ void ReadMoveKey(Player& p, const MoveKey& k) {
 
 }  // namespace
 
-void Player::ReadUserInput() {
-  if (CanSteer(*this)) {
-    directionMove = SteeringDirection();
-    for (const MoveKey& k : kMoveKeys) ReadMoveKey(*this, k);
-  }
+void Player::ReadUserActions() {
+  const ConnectedPads pads;
   for (const ActionInput& a : kActions) {
-    if (a.whileHeld && Held(a)) this->*a.whileHeld = true;
-    if (a.onDown && WentDown(a)) this->*a.onDown = true;
-    if (a.onUp && WentUp(a)) this->*a.onUp = true;
+    if (a.whileHeld && Held(a, pads)) this->*a.whileHeld = true;
+    if (a.onDown && WentDown(a, pads)) this->*a.onDown = true;
+    if (a.onUp && WentUp(a, pads)) this->*a.onUp = true;
   }
+}
+
+void Player::ReadUserSteering() {
+  if (!CanSteer(*this)) return;
+  directionMove = SteeringDirection();
+  for (const MoveKey& k : kMoveKeys) ReadMoveKey(*this, k);
 }
 
 }  // namespace game
