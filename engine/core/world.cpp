@@ -298,10 +298,15 @@ void World::MarkDestroy(GameObject& go) {
   pendingDestroy_.push_back(&go);
 }
 
+void World::AddTimedDestroy(Timed timed) {
+  earliestTimedDestroy_ = std::min(earliestTimedDestroy_, timed.dueTime);
+  timedDestroys_.push_back(std::move(timed));
+}
+
 void World::Destroy(GameObject* go, float delay) {
   if (!go) return;
   if (delay > 0.0f) {
-    timedDestroys_.push_back({Ref<Object>(go), true, Time::timeAsDouble() + delay});
+    AddTimedDestroy({Ref<Object>(go), true, Time::timeAsDouble() + delay});
     return;
   }
   MarkDestroy(*go);
@@ -311,7 +316,7 @@ void World::Destroy(Component* c, float delay) {
   if (!c) return;
   assert(c != c->transform() && "a Transform goes with its object: destroy the object");
   if (delay > 0.0f) {
-    timedDestroys_.push_back({Ref<Object>(c), false, Time::timeAsDouble() + delay});
+    AddTimedDestroy({Ref<Object>(c), false, Time::timeAsDouble() + delay});
     return;
   }
   if (c->destroyPending_) return;
@@ -345,7 +350,8 @@ void World::Teardown(GameObject& go) {
 }
 
 void World::FlushDestroys(double now) {
-  if (!timedDestroys_.empty()) {
+  // Most frames nothing is due: the list is only walked when its earliest entry is.
+  if (!timedDestroys_.empty() && now + 1e-6 >= earliestTimedDestroy_) {
     std::vector<Timed> waiting;
     auto due = std::move(timedDestroys_);
     timedDestroys_.clear();
@@ -362,6 +368,8 @@ void World::FlushDestroys(double now) {
     }
     // Destroys requested while flushing were appended to timedDestroys_ meanwhile.
     for (auto& t : waiting) timedDestroys_.push_back(std::move(t));
+    earliestTimedDestroy_ = kNeverDue;
+    for (const Timed& t : timedDestroys_) earliestTimedDestroy_ = std::min(earliestTimedDestroy_, t.dueTime);
   }
 
   for (int round = 0; round < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty());
@@ -399,6 +407,7 @@ void World::DestroyAll() {
   for (auto& go : prefabs_)
     if (!go->transform_->parent_) MarkDestroy(*go);
   timedDestroys_.clear();
+  earliestTimedDestroy_ = kNeverDue;
   FlushDestroys(0.0);
 }
 

@@ -2,6 +2,7 @@
 // answers the global look-ups. The free functions at the bottom are the API components use.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,7 +107,10 @@ class World {
     bool isGameObject;
     double dueTime;
   };
+  void AddTimedDestroy(Timed timed);
+  static constexpr double kNeverDue = std::numeric_limits<double>::infinity();
   std::vector<Timed> timedDestroys_;
+  double earliestTimedDestroy_ = kNeverDue;  // no later than any entry's due time
   int buildDepth_ = 0;
   Scheduler scheduler_;
 };

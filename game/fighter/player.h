@@ -7,6 +7,7 @@
 // player_buttons.cpp (the ten on-screen buttons).
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/anim/animation_curve.h"
@@ -93,6 +94,12 @@ class Player : public engine::Behaviour<Player> {
   engine::SequenceHandle subHPCoroutine;
   float timeSubHP = 0.0f;
   engine::Ref<engine::Image> imageHandle;  // cooldown image of the button last updated
+  // Each cooling button's image, found once: the physics step updates them every step.
+  struct CooldownImageSlot {
+    const engine::GameObject* button = nullptr;
+    engine::Ref<engine::Image> image;
+  };
+  std::array<CooldownImageSlot, 6> cooldownImages{};
 
   // --- Effect scales: each effect's local scale facing right, and mirrored -----------------------
   engine::Vector3 localScaleMagicFlashRight;

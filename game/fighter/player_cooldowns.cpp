@@ -100,8 +100,21 @@ constexpr Cooldown kUltimate{.isDisable = &Player::isDisableUltimate,
                              .once22 = &Player::onceTimeDisableUltimate22};
 
 // Child 0 of a button is its cooldown image, child 2 its ready mark.
+engine::Image* FindCooldownImage(Player& p, GameObject* button) {
+  if (!button) return nullptr;
+  Player::CooldownImageSlot* free = nullptr;
+  for (Player::CooldownImageSlot& slot : p.cooldownImages) {
+    // An image gone (its button rebuilt) is looked up again.
+    if (slot.button == button && slot.image) return slot.image.get();
+    if (!free && (!slot.button || slot.button == button || !slot.image)) free = &slot;
+  }
+  engine::Image* image = ComponentAt<engine::Image>(button->transform(), {0});
+  if (free && image) *free = {button, image};
+  return image;
+}
+
 engine::Image* CooldownImage(Player& p, GameObject* button) {
-  engine::Image* image = button ? ComponentAt<engine::Image>(button->transform(), {0}) : nullptr;
+  engine::Image* image = FindCooldownImage(p, button);
   p.imageHandle = image;
   return image;
 }
