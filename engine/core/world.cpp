@@ -98,6 +98,11 @@ void Component::Restart(SequenceHandle& field, Sequence seq) {
 
 // --- World --------------------------------------------------------------------------------------------
 
+size_t World::NextTypeIndexId() {
+  static size_t next = 0;
+  return next++;
+}
+
 World::World() {
   assert(!g_world && "only one World runs at a time");
   g_world = this;
@@ -108,6 +113,7 @@ World::~World() {
   // Quiet teardown: the process or test is ending, no hooks run.
   for (auto* list : {&components_, &updateHooks_, &fixedUpdateHooks_, &lateUpdateHooks_, &startQueue_})
     list->clear();
+  typeIndexes_.clear();
   objects_.clear();
   prefabs_.clear();
   g_world = nullptr;
@@ -152,6 +158,8 @@ void World::OnAttached(Component& c) {
   GameObject& go = *c.gameObject_;
   if (go.prefab_) return;
   components_.push_back(&c);
+  for (auto& index : typeIndexes_)
+    if (index) index->Offer(&c);
   const uint8_t hooks = c.FrameHooks();
   if (hooks & Component::kUpdateHook) updateHooks_.push_back(&c);
   if (hooks & Component::kFixedUpdateHook) fixedUpdateHooks_.push_back(&c);
@@ -389,6 +397,9 @@ void World::FlushDestroys(double now) {
     auto tornDown = [](Component* c) { return c->tornDown_; };
     for (auto* list : {&components_, &updateHooks_, &fixedUpdateHooks_, &lateUpdateHooks_, &startQueue_})
       std::erase_if(*list, tornDown);
+    for (auto& index : typeIndexes_)
+      if (index)
+        std::erase_if(index->entries, [](const TypeIndex::Entry& e) { return e.component->tornDown_; });
     for (Component* c : lone) {
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](const auto& p) { return p.get() == c; });

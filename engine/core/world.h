@@ -47,13 +47,15 @@ class World {
   // Live runtime objects in creation order (templates excluded).
   std::vector<GameObject*> Objects(bool includeInactive) const;
   std::vector<GameObject*> RootObjects() const;
+  // In creation order. Each type asked for keeps an index of its components, kept up to date as
+  // components come and go, so a frame that asks does not cast every component of the scene.
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_) {
-      if (c->destroyPending_) continue;
-      if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (const TypeIndex::Entry& e : IndexOf<T>().entries) {
+      if (e.component->destroyPending_) continue;
+      if (!includeInactive && !e.component->gameObject()->activeInHierarchy()) continue;
+      out.push_back(static_cast<T*>(e.typed));
     }
     return out;
   }
@@ -81,6 +83,32 @@ class World {
   void OnEnabledChanged(Component& c);
 
  private:
+  // The runtime components of one type, in creation order, with the cast already made.
+  struct TypeIndex {
+    struct Entry {
+      Component* component;
+      void* typed;
+    };
+    void* (*cast)(Component*);
+    std::vector<Entry> entries;
+    void Offer(Component* c) {
+      if (void* typed = cast(c)) entries.push_back({c, typed});
+    }
+  };
+  static size_t NextTypeIndexId();
+  template <class T>
+  const TypeIndex& IndexOf() const {
+    static const size_t id = NextTypeIndexId();
+    if (id >= typeIndexes_.size()) typeIndexes_.resize(id + 1);
+    std::unique_ptr<TypeIndex>& index = typeIndexes_[id];
+    if (!index) {
+      index = std::make_unique<TypeIndex>();
+      index->cast = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+      for (Component* c : components_) index->Offer(c);
+    }
+    return *index;
+  }
+
   void Register(GameObject& go);
   void Refresh(GameObject& go);
   void RefreshSubtree(GameObject& go);
@@ -94,6 +122,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> prefabs_;
   std::vector<Component*> components_;  // runtime components in creation order: the hook order
+  mutable std::vector<std::unique_ptr<TypeIndex>> typeIndexes_;  // by NextTypeIndexId, made on first use
   // The same order, only those that have the hook: most components of a scene have none.
   std::vector<Component*> updateHooks_, fixedUpdateHooks_, lateUpdateHooks_;
   std::vector<Component*> startQueue_;
