@@ -38,25 +38,89 @@ bool WasTouching(const State& s, uint64_t a, uint64_t b, PairKind kind) {
   return it != s.pairs.end() && it->a == a && it->b == b && it->kind == kind;
 }
 
+// Past this many colliders (a screen full of projectiles) the pair search sorts and sweeps.
+constexpr size_t kSweepFrom = 96;
+
+// A collider's bounds grown by the slop of both sides, and by a few rounding steps so that the search
+// never misses a pair the grown bounds would meet.
+Aabb GrownBounds(const Aabb& box) {
+  const float reach = std::max({std::fabs(box.lo.x), std::fabs(box.lo.y), std::fabs(box.lo.z),
+                                std::fabs(box.hi.x), std::fabs(box.hi.y), std::fabs(box.hi.z)});
+  const float grow = 2.0f * kContactSlop + reach * 1e-6f;
+  const Vector3 g{grow, grow, grow};
+  return {box.lo - g, box.hi + g};
+}
+
+bool Meet(const Aabb& a, const Aabb& b) {
+  return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y && a.lo.z <= b.hi.z &&
+         b.lo.z <= a.hi.z;
+}
+
+// The axis the moving colliders' centres spread most along: the sweep passes over the fewest
+// neighbours there. The arena's floor and walls are left out, as they span every axis anyway.
+int SweepAxis(const State& s) {
+  Vector3 sum, sumSq;
+  float n = 0.0f;
+  for (const State::Swept& e : s.swept) {
+    if (s.colliders[e.index].bodyId == 0) continue;
+    const Vector3 c = (e.box.lo + e.box.hi) * 0.5f;
+    sum += c;
+    sumSq += Vector3::Scale(c, c);
+    n += 1.0f;
+  }
+  int axis = 0;
+  float widest = -1.0f;
+  for (int k = 0; n > 0.0f && k < 3; ++k) {
+    const float spread = sumSq[k] - sum[k] * sum[k] / n;
+    if (spread > widest) widest = spread, axis = k;
+  }
+  return axis;
+}
+
+// The same pairs as the index scan below, or more that the exact test then drops (both sides grown, not
+// one), found by sorting the grown bounds along one axis: the cost grows with the pairs near each other,
+// not with the square of the colliders.
+void SweepCandidates(State& s) {
+  const std::vector<ColliderEntry>& cs = s.colliders;
+  s.swept.clear();
+  for (size_t i = 0; i < cs.size(); ++i)
+    if (!cs[i].is2D && cs[i].live)
+      s.swept.push_back({GrownBounds(cs[i].shape.aabb), static_cast<uint32_t>(i)});
+  if (s.swept.size() < 2) return;
+  const int axis = SweepAxis(s);
+  std::sort(s.swept.begin(), s.swept.end(), [axis](const State::Swept& a, const State::Swept& b) {
+    return a.box.lo[axis] != b.box.lo[axis] ? a.box.lo[axis] < b.box.lo[axis] : a.index < b.index;
+  });
+  for (size_t p = 0; p + 1 < s.swept.size(); ++p) {
+    const State::Swept& first = s.swept[p];
+    for (size_t q = p + 1; q < s.swept.size() && s.swept[q].box.lo[axis] <= first.box.hi[axis]; ++q) {
+      const State::Swept& second = s.swept[q];
+      if (!Meet(first.box, second.box)) continue;
+      const uint32_t i = std::min(first.index, second.index), j = std::max(first.index, second.index);
+      const ColliderEntry& a = cs[i];
+      const ColliderEntry& b = cs[j];
+      if (a.bodyId == b.bodyId || (s.layerIgnore[a.layer] & (1u << b.layer))) continue;
+      s.candidates.push_back(uint64_t{i} << 32 | j);
+    }
+  }
+  std::sort(s.candidates.begin(), s.candidates.end());
+}
+
 // The pairs of 3D colliders whose bounds, grown by the slop, meet, lower index first, ascending: each
 // collider's grown bounds against the bounds index from the next slot on. Four boxes a test and no
-// sorting beat sweep and prune at the size of a fight, where an arena's floor and walls span every axis.
+// sorting beat sweep and prune at the size of a fight, where an arena's floor and walls span every axis;
+// a crowded step sweeps instead.
 // Pairs on one body, pairs of two static colliders and pairs of layers that ignore each other never
 // report and are left out here.
 void FindCandidates(State& s) {
   s.candidates.clear();
   const std::vector<ColliderEntry>& cs = s.colliders;
+  if (cs.size() >= kSweepFrom) return SweepCandidates(s);
   for (size_t i = 0; i + 1 < cs.size(); ++i) {
     const ColliderEntry& a = cs[i];
     if (a.is2D || !a.live) continue;
-    // The index holds the bounds as they are: grow the query by the slop of both sides, and by a few
-    // rounding steps so that it never misses a pair the grown bounds would meet.
-    const Aabb& box = a.shape.aabb;
-    const float reach = std::max({std::fabs(box.lo.x), std::fabs(box.lo.y), std::fabs(box.lo.z),
-                                  std::fabs(box.hi.x), std::fabs(box.hi.y), std::fabs(box.hi.z)});
-    const float grow = 2.0f * kContactSlop + reach * 1e-6f;
-    const Vector3 g{grow, grow, grow};
-    const Aabb query{box.lo - g, box.hi + g};
+    // The index holds the bounds as they are: the query is grown.
+    const Aabb query = GrownBounds(a.shape.aabb);
     // Layers that ignore this one are left out whole (effects that pass each other, say); 2D
     // colliders sit on no 3D layer.
     s.bounds.ForEachOverlap(

@@ -108,6 +108,12 @@ struct State {
   // Scratch kept for its capacity.
   // The pair search's first pass: collider index pairs packed as lower << 32 | higher, ascending.
   std::vector<uint64_t> candidates;
+  // The sweep of a crowded step: each collider's grown bounds, by their start along the sweep axis.
+  struct Swept {
+    Aabb box;
+    uint32_t index;
+  };
+  std::vector<Swept> swept;
   std::vector<Event> events;
   std::vector<Rigidbody*> pushed;
   ChainCache chains;  // reset by every sync
