@@ -182,6 +182,7 @@ MatchReport RunMatch(const MatchOptions& options) {
 
   engine::Random::InitState(options.seed);
   engine::Engine engine;
+  engine.world().SetSimulationOnly(options.simulationOnly);
   // The standard systems in their order, less audio: nothing is heard headless and the game never reads
   // the sound state back, while the audio system's scan of every source costs about half a frame.
   engine.AddSystem<engine::InputSystem>();

@@ -19,6 +19,9 @@ struct MatchOptions {
   unsigned long long seed = 0;
   std::string savePath;          // empty: a fresh save that lives in memory only
   bool checkInvariants = false;  // check the fight's rules every frame (fight_invariants.h); exit 4 if broken
+  // Nothing is drawn, so the view-only components (cameras, scrolling, particles) do not run; the match
+  // plays the same either way.
+  bool simulationOnly = true;
 };
 
 // Runs the whole match in an engine of its own (none may be running). Seeds the random source.

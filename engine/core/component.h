@@ -69,6 +69,10 @@ class Component : public Object {
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationQuit() {}
 
+  // Drawing only (cameras, scrolling textures, spinning props, particles): nothing the simulation reads
+  // depends on its frame hooks, so a simulation-only world never calls them.
+  virtual bool ViewOnly() const { return false; }
+
   // Which of Update / FixedUpdate / LateUpdate this component has, so the frame calls only those.
   enum FrameHook : uint8_t { kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4, kAllFrameHooks = 7 };
   virtual uint8_t FrameHooks() const { return kAllFrameHooks; }

@@ -154,16 +154,31 @@ GameObject* World::CreatePrefab(std::string name) {
   return go;
 }
 
+void World::AddFrameHooks(Component& c) {
+  if (simulationOnly_ && c.ViewOnly()) return;
+  const uint8_t hooks = c.FrameHooks();
+  if (hooks & Component::kUpdateHook) updateHooks_.push_back(&c);
+  if (hooks & Component::kFixedUpdateHook) fixedUpdateHooks_.push_back(&c);
+  if (hooks & Component::kLateUpdateHook) lateUpdateHooks_.push_back(&c);
+}
+
+// The hook lists are the components in creation order that have the hook: made again from that order.
+void World::SetSimulationOnly(bool value) {
+  if (simulationOnly_ == value) return;
+  simulationOnly_ = value;
+  updateHooks_.clear();
+  fixedUpdateHooks_.clear();
+  lateUpdateHooks_.clear();
+  for (Component* c : components_) AddFrameHooks(*c);
+}
+
 void World::OnAttached(Component& c) {
   GameObject& go = *c.gameObject_;
   if (go.prefab_) return;
   components_.push_back(&c);
   for (auto& index : typeIndexes_)
     if (index) index->Offer(&c);
-  const uint8_t hooks = c.FrameHooks();
-  if (hooks & Component::kUpdateHook) updateHooks_.push_back(&c);
-  if (hooks & Component::kFixedUpdateHook) fixedUpdateHooks_.push_back(&c);
-  if (hooks & Component::kLateUpdateHook) lateUpdateHooks_.push_back(&c);
+  AddFrameHooks(c);
   startQueue_.push_back(&c);
   startsDue_ = true;
   if (buildDepth_ == 0 && go.activeInHierarchy_) Wake(c);

@@ -65,6 +65,11 @@ class World {
 
   Scheduler& scheduler() { return scheduler_; }
 
+  // A simulation-only world (headless play) skips the frame hooks of view-only components; their
+  // Awake, Start and the rest still run, so switching back shows them as they are.
+  void SetSimulationOnly(bool value);
+  bool simulationOnly() const { return simulationOnly_; }
+
   // Frame steps, called by the Engine.
   void RunPendingStarts();
   void CallHook(void (Component::*hook)());
@@ -110,6 +115,7 @@ class World {
   }
 
   void Register(GameObject& go);
+  void AddFrameHooks(Component& c);
   void Refresh(GameObject& go);
   void RefreshSubtree(GameObject& go);
   void Wake(Component& c);
@@ -141,6 +147,7 @@ class World {
   std::vector<Timed> timedDestroys_;
   double earliestTimedDestroy_ = kNeverDue;  // no later than any entry's due time
   int buildDepth_ = 0;
+  bool simulationOnly_ = false;
   Scheduler scheduler_;
 };
 

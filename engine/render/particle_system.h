@@ -39,6 +39,7 @@ enum class ParticleSimulationSpace {
 
 class ParticleSystem : public Behaviour<ParticleSystem> {
  public:
+  bool ViewOnly() const override { return true; }
   float duration = 5.0f;  // seconds of one cycle
   bool loop = true;
   bool playOnAwake = true;  // plays whenever the object is shown

@@ -29,6 +29,7 @@ class Player;
 // reach.
 class CameraFollow : public engine::Behaviour<CameraFollow, FightCamera> {
  public:
+  bool ViewOnly() const override { return true; }
   enum class StepCinematic { Step1 = 0, Step2 = 1 };  // framing one fighter / framing as in normal play
 
   engine::Ref<engine::Camera> camera;

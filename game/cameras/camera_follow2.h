@@ -20,6 +20,7 @@ namespace game {
 
 class CameraFollow2 : public engine::Behaviour<CameraFollow2> {
  public:
+  bool ViewOnly() const override { return true; }
   engine::Ref<engine::Transform> myTransform;
   engine::Ref<engine::Camera> camera;  // orthographic
   engine::Ref<engine::Transform> player1;

@@ -21,6 +21,7 @@ namespace game {
 
 class FaceCamera : public engine::Behaviour<FaceCamera> {
  public:
+  bool ViewOnly() const override { return true; }
   engine::Ref<engine::Transform> mLookAt;  // the camera faced; the scene's, else the fight camera
   engine::Ref<engine::Transform> localTrans;
   engine::Ref<engine::Camera> temp;  // not read

@@ -19,6 +19,7 @@ namespace game {
 
 class PairFraming : public engine::Behaviour<PairFraming> {
  public:
+  bool ViewOnly() const override { return true; }
   engine::Ref<engine::Transform> a;
   engine::Ref<engine::Transform> b;
   engine::Ref<engine::Camera> lens;  // whose size and aspect the framing is for; none: the plain midpoint

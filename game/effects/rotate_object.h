@@ -7,6 +7,7 @@ namespace game {
 
 class RotateObject : public engine::Behaviour<RotateObject> {
  public:
+  bool ViewOnly() const override { return true; }
   float speed = 15.0f;  // degrees per second
 
   void FixedUpdate() override;

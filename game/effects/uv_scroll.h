@@ -12,6 +12,7 @@ namespace game {
 
 class UvScroll : public engine::Behaviour<UvScroll> {
  public:
+  bool ViewOnly() const override { return true; }
   float scrollSpeed = 0.5f;              // texture widths per second
   engine::Ref<engine::Renderable> rend;  // the renderable on this object, taken when it wakes
 

@@ -1,5 +1,6 @@
 // FollowPlayer: a follower object that keeps to a fighter's body box. The local positions of the two
-// followers stand for the fighters' positions when a fighter decides which way it faces.
+// followers stand for the fighters' positions when a fighter decides which way it faces, a frame
+// behind the bodies: simulation, not view, so it runs in a simulation-only world too.
 #pragma once
 
 #include "engine/core/component.h"

@@ -107,6 +107,34 @@ TEST(MatchRunner, OneSeedPlaysTheSameMatchEveryTime) {
   EXPECT_NE(app::ToJson(other), first);
 }
 
+// Headless play skips the view-only components (cameras, scrolling, spinning props, particles); the
+// windowed game runs them. Both must play the very same match, whatever the mode and the opponent.
+TEST(MatchRunner, SimulationOnlyPlaysTheSameMatchAsTheWindowedGame) {
+  struct Case {
+    const char* mode;
+    int stage;
+    unsigned long long seed;
+    int autopilot;
+  };
+  const Case cases[] = {
+      {"Campaign", 11, 2, 3},
+      {"Campaign", 4, 5, 1},
+      {"Tournament", 2, 9, 5},
+      {"Challenge", 1, 4, 2},
+  };
+  for (const Case& c : cases) {
+    app::MatchOptions o = Options(c.mode, c.stage, c.seed);
+    o.autopilot = c.autopilot;
+    o.maxFrames = 6000;
+    o.simulationOnly = true;
+    const app::MatchReport headless = app::RunMatch(o);
+    o.simulationOnly = false;
+    const app::MatchReport windowed = app::RunMatch(o);
+    EXPECT_EQ(headless.hash, windowed.hash) << c.mode << " stage " << c.stage << " seed " << c.seed;
+    EXPECT_EQ(app::ToText(headless), app::ToText(windowed)) << c.mode << " stage " << c.stage;
+  }
+}
+
 #ifdef QUILLFEN_BINARY
 struct ProcessRun {
   int exitCode = -1;

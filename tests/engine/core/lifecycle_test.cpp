@@ -48,6 +48,12 @@ class Spawner : public Behaviour<Spawner> {
   }
 };
 
+// A Recorder that only draws: a simulation-only world skips its frame hooks.
+class ViewRecorder : public Behaviour<ViewRecorder, Recorder> {
+ public:
+  bool ViewOnly() const override { return true; }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { g_log.clear(); }
@@ -159,6 +165,72 @@ TEST_F(LifecycleTest, DelayedDestroyCountsScaledSeconds) {
   EXPECT_TRUE(go);
   engine.RunFrames(2);
   EXPECT_FALSE(go);
+}
+
+TEST_F(LifecycleTest, DelayedDestroysFireEachAtItsOwnTimeWhateverTheOrderTheyCameIn) {
+  Ref<GameObject> late = CreateGameObject("late");
+  Ref<GameObject> early = CreateGameObject("early");
+  Ref<GameObject> middle = CreateGameObject("middle");
+  Destroy(late.get(), 0.5f);
+  Destroy(early.get(), 0.1f);
+  engine.RunFrames(3);          // 0.05 s
+  Destroy(middle.get(), 0.2f);  // due at 0.25 s, before the one already waiting for 0.5 s
+  struct Check {
+    int frames;  // run before looking
+    bool early, middle, late;
+  } checks[] = {{4, false, true, true}, {9, false, false, true}, {16, false, false, false}};
+  for (const Check& c : checks) {
+    engine.RunFrames(c.frames);
+    SCOPED_TRACE("at frame " + std::to_string(Time::frameCount()));
+    EXPECT_EQ(static_cast<bool>(early), c.early);
+    EXPECT_EQ(static_cast<bool>(middle), c.middle);
+    EXPECT_EQ(static_cast<bool>(late), c.late);
+  }
+}
+
+TEST_F(LifecycleTest, ASimulationOnlyWorldSkipsTheFrameHooksOfViewOnlyComponents) {
+  GameObject* go = CreateGameObject("go");
+  AddRecorder(go, "a", true);
+  auto* view = go->AddComponent<ViewRecorder>();
+  view->label = "v";
+  AddRecorder(go, "b", true);
+  engine.world().SetSimulationOnly(true);
+  engine.Frame(Engine::kHeadlessFrame);
+  const std::vector<std::string> simulated = g_log;
+  EXPECT_NE(std::find(simulated.begin(), simulated.end(), "v.Start"), simulated.end()) << "it still starts";
+  for (const char* hook : {"v.FixedUpdate", "v.Update", "v.LateUpdate"})
+    EXPECT_EQ(std::find(simulated.begin(), simulated.end(), hook), simulated.end()) << hook;
+
+  // Shown again, it takes its place between the others.
+  engine.world().SetSimulationOnly(false);
+  g_log.clear();
+  Time::SetTimeScale(0.0f);  // no physics step: Update and LateUpdate only
+  engine.Frame(Engine::kHeadlessFrame);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "v.Update", "b.Update", "a.LateUpdate",
+                                             "v.LateUpdate", "b.LateUpdate"}));
+  Time::SetTimeScale(1.0f);
+}
+
+TEST_F(LifecycleTest, FindObjectsOfTypeFollowsComponentsAsTheyComeAndGo) {
+  GameObject* first = CreateGameObject("first");
+  AddRecorder(first, "1");
+  EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+  GameObject* second = CreateGameObject("second");
+  AddRecorder(second, "2");
+  auto* view = CreateGameObject("third")->AddComponent<ViewRecorder>();
+  view->label = "3";
+  std::vector<std::string> labels;
+  for (Recorder* r : FindObjectsOfType<Recorder>()) labels.push_back(r->label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3"})) << "in creation order, derived types too";
+
+  Destroy(first);
+  engine.Frame(Engine::kHeadlessFrame);
+  second->SetActive(false);
+  labels.clear();
+  for (Recorder* r : FindObjectsOfType<Recorder>()) labels.push_back(r->label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"3"}));
+  EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u) << "the hidden one when asked for";
+  EXPECT_EQ(FindObjectsOfType<ViewRecorder>().size(), 1u);
 }
 
 TEST_F(LifecycleTest, DeactivationFiresOnDisableAndNeverWokenObjectsWakeWhenShown) {
