@@ -60,10 +60,12 @@ bool BeamOut(const game::Player& p) {
 }
 
 // The user fires the ultimate at the standing opponent again and again; each frame is timed and counted
-// as a beam frame (the beam is out) or as another frame of the same fight outside any ultimate.
+// as a beam frame (the beam is out) or as another frame of the same fight outside any ultimate. The
+// argument: 0 as the windowed game runs it, 1 simulation-only as headless play does.
 void BM_BeamFrames(benchmark::State& state) {
   LiveFight fight;
   if (!fight.ready()) return state.SkipWithError("the fight did not start");
+  fight.engine.world().SetSimulationOnly(state.range(0) == 1);
   game::Player& caster = *LiveFight::user();
   game::Player& target = *LiveFight::opponent();
   std::vector<double> beam, other;
@@ -94,7 +96,7 @@ void BM_BeamFrames(benchmark::State& state) {
   state.counters["other_us"] = otherUs;
   state.counters["beam_ratio"] = otherUs > 0.0 ? beamUs / otherUs : 0.0;
 }
-BENCHMARK(BM_BeamFrames)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BeamFrames)->Arg(0)->Arg(1)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -50,6 +50,7 @@ int FramesToPose(LiveFight& fight, const std::function<void(bool down)>& press) 
 void MeasureLatency(benchmark::State& state, const std::function<void(bool)>& press) {
   LiveFight fight;
   if (!fight.ready()) return state.SkipWithError("the fight did not start");
+  engine::Input::QueueGamepadConnected(0, true);
   std::vector<int> frames;
   for (auto _ : state) frames.push_back(FramesToPose(fight, press));
   std::sort(frames.begin(), frames.end());
@@ -63,7 +64,6 @@ void BM_AttackKey(benchmark::State& state) {
   MeasureLatency(state, [](bool down) { engine::Input::QueueKey(engine::KeyCode::J, down); });
 }
 void BM_GamepadAttackButton(benchmark::State& state) {
-  engine::Input::QueueGamepadConnected(0, true);
   MeasureLatency(state,
                  [](bool down) { engine::Input::QueueGamepadButton(0, engine::GamepadButton::South, down); });
 }

@@ -29,7 +29,8 @@ inline float CutLengthScale(float distance, float width, float size) { return di
 // stretch.
 void ApplySize(engine::Transform* scaler, Layers layers, float length, float width, float size);
 void SetLengthScale(Layers layers, float lengthScale);
-// A copy of `effect` at `at`, turned as its template and scaled by `size` on top of the template's scale.
+// A copy of `effect` at `at`, turned as its template and scaled by `size` on top of the template's scale;
+// none (null) in a simulation-only world.
 engine::GameObject* SpawnHitEffect(const engine::GameObject& effect, engine::Vector3 at, float size);
 
 }  // namespace game::beam

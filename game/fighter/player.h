@@ -101,6 +101,9 @@ class Player : public engine::Behaviour<Player> {
   };
   std::array<CooldownImageSlot, 6> cooldownImages{};
 
+  // The effects turned with the fighter each frame (MagicFlash, EnergyEffect, Laser, Dust "Right").
+  std::array<engine::Ref<engine::GameObject>, 4> mirroredEffects{};
+
   // --- Effect scales: each effect's local scale facing right, and mirrored -----------------------
   engine::Vector3 localScaleMagicFlashRight;
   engine::Vector3 localScaleMagicFlashLeft;

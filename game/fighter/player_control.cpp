@@ -1,5 +1,8 @@
 // Player frame step: a press only raises a flag; this step decides, in a fixed order, whether the
 // action may start now. Runs only while the match is Playing, so presses made meanwhile wait for it.
+#include <iterator>
+#include <tuple>
+
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "game/fighter/fighter_controller.h"
@@ -105,10 +108,14 @@ bool EnemyUltimating(const Player& p) { return p.enemyScript && p.enemyScript->i
 
 bool InChainWindow(const Player& p) { return p.isForceToDash && p.isForceToFlash; }
 
+// Found by name once: they are turned every frame.
 void MirrorEffects(Player& p) {
-  for (const MirroredEffect& e : kMirroredEffects) {
-    engine::GameObject* fx = BodyBoxChild(p, e.name);
-    if (IsShown(fx)) fx->transform()->SetLocalScale(p.direction == 1 ? p.*e.right : p.*e.left);
+  static_assert(std::size(kMirroredEffects) == std::tuple_size_v<decltype(p.mirroredEffects)>);
+  for (size_t i = 0; i < std::size(kMirroredEffects); ++i) {
+    const MirroredEffect& e = kMirroredEffects[i];
+    engine::Ref<engine::GameObject>& fx = p.mirroredEffects[i];
+    if (!fx) fx = BodyBoxChild(p, e.name);
+    if (IsShown(fx.get())) fx->transform()->SetLocalScale(p.direction == 1 ? p.*e.right : p.*e.left);
   }
 }
 

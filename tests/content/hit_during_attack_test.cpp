@@ -108,8 +108,8 @@ TEST_P(HitDuringWindUpTest, LeavesNoLungeAndNoLiveAttackBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Attacks, HitDuringWindUpTest,
-    ::testing::Values(WindUp{"Attack1BeforeItsBox", 1, "Attack1", 0.04f, 0.10f, false},
-                      WindUp{"Attack1BeforeItsBoxStunned", 1, "Attack1", 0.04f, 0.10f, true},
+    ::testing::Values(WindUp{"Attack1BeforeItsLunge", 1, "Attack1", 0.0f, 0.05f, false},
+                      WindUp{"Attack1BeforeItsLungeStunned", 1, "Attack1", 0.0f, 0.05f, true},
                       WindUp{"Attack4BeforeItsLunge", 4, "Attack4", 0.08f, 0.14f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -120,8 +120,8 @@ TEST_F(HitDuringAttackTest, APressTakenWithAHitDoesNotReplayInTheNextChain) {
   PressUntil(3);
   for (int i = 0; i < 120 && !(user().isReadyAttack && TimeIn("Attack3") >= 0.0f); ++i) Frame();
   ASSERT_TRUE(user().isReadyAttack);
+  // The key goes down and the hit lands before the same frame: the frame step takes both.
   engine::Input::QueueKey(KeyCode::J, true);
-  Frame();  // the press is read at the end of the frame step and taken in the next one
   OpponentHits(false);
   Frame();
   engine::Input::QueueKey(KeyCode::J, false);

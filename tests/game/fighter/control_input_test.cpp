@@ -30,6 +30,24 @@ class InputTest : public ControlTest {
     Input::QueueGamepadButton(0, b, down);
     Frames(1);
   }
+  // An action key or button: the frame takes the event in, and the presses it raises are looked at as
+  // the fighters' step reads them, before the step acts on them (and clears them) in the same frame.
+  void ActionKey(KeyCode k, bool down) {
+    Input::QueueKey(k, down);
+    ReadActionsOfNextFrame();
+  }
+  void ActionPad(GamepadButton b, bool down) {
+    Input::QueueGamepadButton(0, b, down);
+    ReadActionsOfNextFrame();
+  }
+  void ReadActionsOfNextFrame() {
+    for (Player* p : {&user(), &opponent()}) p->SetEnabled(false);
+    Frames(1);
+    for (Player* p : {&user(), &opponent()}) {
+      p->SetEnabled(true);
+      if (p->ReadsUserInput()) p->ReadUserActions();
+    }
+  }
   // Puts the enemy to the right (facing 1) or left (-1) of the user; the next physics step turns them.
   void EnemyAt(int side) {
     opponent().transform()->SetPosition({10.0f * static_cast<float>(side), 10.0f, 20.0f});
@@ -59,16 +77,16 @@ const PressCase kOneShots[] = {
 class OneShotTest : public InputTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(OneShotTest, TheKeyGoingDownPressesOnTheUsersFighter) {
-  Key(GetParam().key, true);
+  ActionKey(GetParam().key, true);
   EXPECT_TRUE(user().*GetParam().flag);
   EXPECT_FALSE(opponent().*GetParam().flag);
   user().*GetParam().flag = false;
-  Frames(1);
+  ReadActionsOfNextFrame();
   EXPECT_FALSE(user().*GetParam().flag) << "held, the key presses only once";
 }
 
 TEST_P(OneShotTest, TheGamepadButtonPressesLikeTheKey) {
-  Pad(GetParam().button, true);
+  ActionPad(GetParam().button, true);
   EXPECT_TRUE(user().*GetParam().flag);
   EXPECT_FALSE(opponent().*GetParam().flag);
 }
@@ -77,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Actions, OneShotTest, ::testing::ValuesIn(kOneShots),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, ChargeIsPressedWhileHeldAndReleasedOnce) {
-  for (auto hold : {+[](InputTest&t, bool down) { t.Key(KeyCode::R, down); },
-                    +[](InputTest&t, bool down) { t.Pad(GamepadButton::LeftShoulder, down); }}) {
+  for (auto hold : {+[](InputTest&t, bool down) { t.ActionKey(KeyCode::R, down); },
+                    +[](InputTest&t, bool down) { t.ActionPad(GamepadButton::LeftShoulder, down); }}) {
     hold(*this, true);
     user().isPressChargeDown = false;
-    Frames(1);
+    ReadActionsOfNextFrame();
     EXPECT_TRUE(user().isPressChargeDown) << "pressed again every frame it is held";
     EXPECT_FALSE(user().isPressChargeUp);
     hold(*this, false);
@@ -93,13 +111,13 @@ TEST_F(InputTest, ChargeIsPressedWhileHeldAndReleasedOnce) {
 }
 
 TEST_F(InputTest, GuardIsRaisedOnTheWayDownAndDroppedOnTheWayUp) {
-  Key(KeyCode::Q, true);
+  ActionKey(KeyCode::Q, true);
   EXPECT_TRUE(user().isPressGuardDown);
-  Key(KeyCode::Q, false);
+  ActionKey(KeyCode::Q, false);
   EXPECT_TRUE(user().isPressGuardUp);
-  Pad(GamepadButton::East, true);
+  ActionPad(GamepadButton::East, true);
   EXPECT_TRUE(user().isPressGuardDown);
-  Pad(GamepadButton::East, false);
+  ActionPad(GamepadButton::East, false);
   EXPECT_TRUE(user().isPressGuardUp);
 }
 
@@ -157,7 +175,7 @@ TEST_F(InputTest, TheStickSteersWhileSteeringIsAllowed) {
 
 TEST_F(InputTest, ActionKeysWorkWhileSteeringIsNot) {
   user().isStun = true;
-  Key(KeyCode::J, true);
+  ActionKey(KeyCode::J, true);
   EXPECT_TRUE(user().isPressAttackDown);
 }
 
