@@ -1,7 +1,7 @@
 // Whole headless matches: both fighters driven by bots, nothing drawn or heard, scenes reloaded each
 // round as the game does. "x_realtime" is simulated game seconds per wall second, "fps" simulated frames
-// per wall second, "peak_MiB" the process's peak resident memory. Goal: x_realtime of at least 1000 on
-// one core in a release build (a 60-second round in 60 ms) within 64 MiB.
+// per wall second, "peak_MiB" the process's peak resident memory. Goal: x_realtime of at least 6000 on
+// one core in a release build (a 60-second round in 10 ms) within 64 MiB.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -36,7 +36,7 @@ void BM_MatchSim(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
   state.counters["decided"] = static_cast<double>(decided);
   state.counters["peak_MiB"] = PeakMiB();
-  state.counters["goal_x"] = 1000;
+  state.counters["goal_x"] = 6000;
 }
 // Rates per wall second, as a player's clock runs; the frames after a decided match (the slow motion of
 // the last blow up to the result panel) are not counted, so the figure errs low.
