@@ -26,6 +26,8 @@ using Rows = std::unordered_map<std::string, SavedValue>;
 
 // The table, exactly as it is created; a file whose prefs table reads otherwise is not ours.
 extern const char* const kCreateTable;
+// How a save is journaled and synced while the game writes it (after `journal_mode = WAL`).
+extern const char* const kWriteSettings;
 
 enum class Role {
   NewSave,  // the main file with no backup beside it: created if missing; an empty database gets the table
