@@ -117,6 +117,28 @@ TEST_F(SaveStoreTest, ValuesSurviveCloseAndReopen) {
   for (const auto& c : strings) EXPECT_EQ(s->GetString("s." + c.key, "?"), c.value) << c.key;
 }
 
+// Frames as big as a first run's: the map grows under keys already waiting, rows go in batches with a
+// remainder, and a key written twice in a frame is saved with its last value.
+TEST_F(SaveStoreTest, BigFramesCommitEveryKeyWithItsLastValue) {
+  constexpr int kKeys = 2049;
+  auto key = [](int i) {
+    return "Campaign" + std::to_string(i % 12) + "Element" + std::to_string(i) + "Level";
+  };
+  {
+    auto s = Open();
+    s->SetInt("first", 1);
+    for (int i = 0; i < kKeys; ++i) s->SetInt(key(i), i);
+    s->SetInt("first", 2);
+    s->Commit();
+    for (int i = 0; i < kKeys; i += 3) s->SetInt(key(i), -i);
+    s->SetString("first", "a string now");
+    s->Commit();
+  }
+  auto s = Open();
+  EXPECT_EQ(s->GetString("first"), "a string now");
+  for (int i = 0; i < kKeys; ++i) ASSERT_EQ(s->GetInt(key(i), 7), i % 3 == 0 ? -i : i) << key(i);
+}
+
 TEST_F(SaveStoreTest, AKeyHoldsOneType) {
   LogCapture logs;
   auto s = Open();
