@@ -8,7 +8,11 @@ MapSaveStore::MapSaveStore(savefile::Rows rows, std::unique_ptr<savefile::Writer
                            std::string notice)
     : writer_(std::move(writer)), where_(std::move(where)), notice_(std::move(notice)) {
   entries_.reserve(rows.size());
-  for (auto& [key, value] : rows) entries_[key].value = std::move(value);
+  for (auto& [key, value] : rows) {
+    Entry& e = entries_[key];
+    e.value = std::move(value);
+    e.stored = true;  // read from the file
+  }
 }
 
 MapSaveStore::~MapSaveStore() { Commit(); }
@@ -79,7 +83,8 @@ void MapSaveStore::Commit() {
   if (dirty_.empty()) return;
   if (writer_) {
     rows_.clear();
-    for (const Entries::value_type* row : dirty_) rows_.push_back({&row->first, &row->second.value});
+    for (const Entries::value_type* row : dirty_)
+      rows_.push_back({&row->first, &row->second.value, row->second.stored});
     std::string error;
     if (!writer_->Write(rows_, &error)) {
       // The keys stay dirty: the next frame's commit tries them again.
@@ -91,7 +96,10 @@ void MapSaveStore::Commit() {
     }
     commitFailing_ = false;
   }
-  for (Entries::value_type* row : dirty_) row->second.dirty = false;
+  for (Entries::value_type* row : dirty_) {
+    row->second.dirty = false;
+    row->second.stored = true;
+  }
   dirty_.clear();
 }
 

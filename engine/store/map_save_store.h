@@ -39,6 +39,7 @@ class MapSaveStore final : public SaveStore {
   struct Entry {
     SavedValue value;
     bool dirty = false;
+    bool stored = false;  // the file holds a row for the key
     bool typeChangeLogged = false;
   };
   const SavedValue* Find(const std::string& key, SavedType type) const;

@@ -384,12 +384,23 @@ bool RefreshBackups(sqlite3* from, const std::string& path, std::string* error) 
 
 namespace {
 
+// `rows` rows of parameters: key, type, value, crc.
+std::string ValuesSql(int rows) {
+  std::string sql = "VALUES";
+  for (int i = 0; i < rows; ++i) sql += i ? ", (?, ?, ?, ?)" : " (?, ?, ?, ?)";
+  return sql;
+}
+
 // INSERT of `rows` rows that replaces the type, value and checksum of a key already there.
 std::string UpsertSql(int rows) {
-  std::string sql = "INSERT INTO prefs(key, type, value, crc) VALUES";
-  for (int i = 0; i < rows; ++i) sql += i ? ", (?, ?, ?, ?)" : " (?, ?, ?, ?)";
-  return sql +
+  return "INSERT INTO prefs(key, type, value, crc) " + ValuesSql(rows) +
          " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, crc = excluded.crc";
+}
+
+// UPDATE of `rows` keys the file holds; a key it does not hold changes nothing.
+std::string UpdateSql(int rows) {
+  return "WITH v(key, type, value, crc) AS (" + ValuesSql(rows) +
+         ") UPDATE prefs SET type = v.type, value = v.value, crc = v.crc FROM v WHERE prefs.key = v.key";
 }
 
 // Binds one row to the parameters first+1 .. first+4 (key, type, value, crc). The key and a string
@@ -447,6 +458,8 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
   w->upsertOne_ = Prepare(db.get(), UpsertSql(1).c_str(), error);
   w->upsertBatch_ = Prepare(db.get(), UpsertSql(kBatchRows).c_str(), error);
   if (!w->begin_ || !w->commit_ || !w->rollback_ || !w->upsertOne_ || !w->upsertBatch_) return nullptr;
+  std::string noUpdate;  // an older SQLite without UPDATE ... FROM only upserts
+  w->updateBatch_ = Prepare(db.get(), UpdateSql(kUpdateRows).c_str(), &noUpdate);
   w->db_ = std::move(db);
   // Also the proof that the file takes a write: a full disk or a file size limit shows here, once.
   if (!w->CheckpointAndTie(error)) return nullptr;
@@ -482,14 +495,17 @@ Writer::~Writer() {
   rollback_.reset();
   upsertOne_.reset();
   upsertBatch_.reset();
+  updateBatch_.reset();
 }
 
 bool Writer::Write(const std::vector<RowRef>& rows, std::string* error) {
   sqlite3* db = db_.get();
   std::string lastError;
+  int changed = 0;
   auto run = [&](sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) lastError = sqlite3_errmsg(db);
+    changed = sqlite3_changes(db);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return rc == SQLITE_DONE;
@@ -499,13 +515,28 @@ bool Writer::Write(const std::vector<RowRef>& rows, std::string* error) {
     if (!sqlite3_get_autocommit(db)) run(rollback_.get());
     return false;
   };
+  auto bind = [](sqlite3_stmt* s, const RowRef* const* batch, int count) {
+    for (int i = 0; i < count; ++i) BindRow(s, 4 * i, *batch[i]);
+  };
+  updates_.clear();
+  upserts_.clear();
+  for (const RowRef& row : rows) (row.stored && updateBatch_ ? updates_ : upserts_).push_back(&row);
   if (!run(begin_.get())) return fail();
   size_t next = 0;
-  while (next < rows.size()) {
-    const bool batch = rows.size() - next >= static_cast<size_t>(kBatchRows);
+  for (; updates_.size() - next >= static_cast<size_t>(kUpdateRows); next += kUpdateRows) {
+    bind(updateBatch_.get(), &updates_[next], kUpdateRows);
+    if (!run(updateBatch_.get())) return fail();
+    // The file lacks one of these keys: an upsert of the same rows adds it and rewrites the others alike.
+    if (changed != kUpdateRows)
+      upserts_.insert(upserts_.end(), updates_.begin() + static_cast<ptrdiff_t>(next),
+                      updates_.begin() + static_cast<ptrdiff_t>(next) + kUpdateRows);
+  }
+  upserts_.insert(upserts_.end(), updates_.begin() + static_cast<ptrdiff_t>(next), updates_.end());
+  for (next = 0; next < upserts_.size();) {
+    const bool batch = upserts_.size() - next >= static_cast<size_t>(kBatchRows);
     sqlite3_stmt* s = batch ? upsertBatch_.get() : upsertOne_.get();
     const int count = batch ? kBatchRows : 1;
-    for (int i = 0; i < count; ++i) BindRow(s, 4 * i, rows[next + static_cast<size_t>(i)]);
+    bind(s, &upserts_[next], count);
     if (!run(s)) return fail();
     next += static_cast<size_t>(count);
   }
