@@ -54,6 +54,8 @@ TEST(RowChecksum, StaysWhatEarlierSavesHold) {
   EXPECT_EQ(RowChecksum("SoundSlider", SavedValue::Float(0.5f)), 0x795F5EE0u);
   EXPECT_EQ(RowChecksum("NamePlayer", SavedValue::String("PLAYER#12345")), 0x5054B45Cu);
   EXPECT_EQ(RowChecksum("", SavedValue::String("")), 0xC65F7215u);
+  EXPECT_EQ(RowChecksum("Character3Note", SavedValue::String(std::string(200, 'q'))), 0x21770EFCu);
+  EXPECT_EQ(RowChecksum(std::string(150, 'k'), SavedValue::String(std::string(300, 'v'))), 0x705DA829u);
 }
 
 TEST(CanonicalBytes, AreLittleEndianForNumbersAndRawForStrings) {
