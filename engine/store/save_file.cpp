@@ -469,12 +469,17 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
 // Moves the log into the file and starts the next log with its tie (WalBelongs). A checkpoint that cannot
 // finish (a reader holds the log) leaves the log as it is, still tied, and is tried again later: the tie
 // must be the first frame of a log, never appended to one.
+//
+// RESTART rather than TRUNCATE: the -wal keeps its size, so the commits that follow overwrite blocks the
+// file already has and their sync has no new file size to record; that was a tenth of a frame's commit.
+// Once every frame is in the file, SQLite starts the next write, the tie, at the log's beginning, with
+// new salts that end the stale frames behind it.
 bool Writer::CheckpointAndTie(std::string* error) {
   sqlite3* db = db_.get();
   int logPages = -1, checkpointed = -1;
-  if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, &logPages, &checkpointed) !=
+  if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_RESTART, &logPages, &checkpointed) !=
           SQLITE_OK ||
-      logPages != 0)
+      logPages < 0 || checkpointed != logPages)
     return true;
   auto version = QueryText(db, "PRAGMA user_version", error);
   if (!version) return false;
