@@ -163,40 +163,48 @@ BENCHMARK(RawSqliteOneTransaction)->Name(kRawName)->UseRealTime()->Unit(benchmar
 BENCHMARK(OpenOneMegabyteSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ProveOneMegabyteSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Prints as usual, then the frame against its two references. With --benchmark_repetitions the medians
-// are compared, else the single runs.
+// Prints as usual, then the frame against its two references, in wall-clock time (what a frame waits,
+// syncs included) and in CPU time (which a busy disk does not blur). With --benchmark_repetitions the
+// medians are compared, else the single runs.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
-      const std::string& name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
-        realTime_[name] = run.GetAdjustedRealTime();
-      else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        realTime_[name] = run.GetAdjustedRealTime();
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (single || median)
+        times_[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const double frame = Time(kFrameName), autocommit = Time(kAutocommitName), raw = Time(kRawName);
+    Print("wall", &Times::real);
+    Print("CPU", &Times::cpu);
+  }
+
+ private:
+  struct Times {
+    double real = 0.0, cpu = 0.0;
+  };
+  void Print(const char* clock, double Times::*which) const {
+    const double frame = Time(kFrameName, which), autocommit = Time(kAutocommitName, which),
+                 raw = Time(kRawName, which);
     if (frame <= 0.0) return;
-    std::printf("%d writes: one frame %.3f ms", kWrites, frame);
+    std::printf("%d writes, %s time: one frame %.3f ms", kWrites, clock, frame);
     if (autocommit > 0.0)
       std::printf(", autocommit %.1f ms (%.0fx the frame, goal >= 100x)", autocommit, autocommit / frame);
     if (raw > 0.0)
       std::printf(", raw SQLite %.3f ms (the frame is %.2fx it, goal <= 1.2x)", raw, frame / raw);
     std::printf("\n");
   }
-
- private:
-  double Time(const char* name) const {
-    auto it = realTime_.find(name);
-    return it == realTime_.end() ? 0.0 : it->second;
+  double Time(const char* name, double Times::*which) const {
+    auto it = times_.find(name);
+    return it == times_.end() ? 0.0 : it->second.*which;
   }
-  std::map<std::string, double> realTime_;
+  std::map<std::string, Times> times_;
 };
 
 }  // namespace
