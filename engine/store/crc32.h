@@ -1,4 +1,4 @@
-// CRC-32 as zip and PNG use it (reflected polynomial 0xEDB88320), table-driven.
+// CRC-32 as zip and PNG use it (reflected polynomial 0xEDB88320), table-driven, eight bytes a step.
 #pragma once
 
 #include <cstddef>

@@ -8,7 +8,11 @@ MapSaveStore::MapSaveStore(savefile::Rows rows, std::unique_ptr<savefile::Writer
                            std::string notice)
     : writer_(std::move(writer)), where_(std::move(where)), notice_(std::move(notice)) {
   entries_.reserve(rows.size());
-  for (auto& [key, value] : rows) entries_[key].value = std::move(value);
+  for (auto& [key, value] : rows) {
+    Entry& e = entries_[key];
+    e.value = std::move(value);
+    e.stored = true;  // read from the file
+  }
 }
 
 MapSaveStore::~MapSaveStore() { Commit(); }
@@ -57,7 +61,7 @@ void MapSaveStore::Put(const std::string& key, SavedValue value) {
   e.value = std::move(value);
   if (!e.dirty) {
     e.dirty = true;
-    dirtyKeys_.push_back(key);
+    dirty_.push_back(&*it);
   }
 }
 
@@ -76,24 +80,27 @@ void MapSaveStore::Checkpoint() {
 }
 
 void MapSaveStore::Commit() {
-  if (dirtyKeys_.empty()) return;
+  if (dirty_.empty()) return;
   if (writer_) {
-    std::vector<savefile::RowRef> rows;
-    rows.reserve(dirtyKeys_.size());
-    for (const std::string& key : dirtyKeys_) rows.push_back({&key, &entries_.at(key).value});
+    rows_.clear();
+    for (const Entries::value_type* row : dirty_)
+      rows_.push_back({&row->first, &row->second.value, row->second.stored});
     std::string error;
-    if (!writer_->Write(rows, &error)) {
+    if (!writer_->Write(rows_, &error)) {
       // The keys stay dirty: the next frame's commit tries them again.
       if (!commitFailing_)
-        Log::Error("saved state: could not commit ", rows.size(), " keys to ", where_, " (", error,
+        Log::Error("saved state: could not commit ", rows_.size(), " keys to ", where_, " (", error,
                    "); progress is not being saved, retrying at the next commit");
       commitFailing_ = true;
       return;
     }
     commitFailing_ = false;
   }
-  for (const std::string& key : dirtyKeys_) entries_.at(key).dirty = false;
-  dirtyKeys_.clear();
+  for (Entries::value_type* row : dirty_) {
+    row->second.dirty = false;
+    row->second.stored = true;
+  }
+  dirty_.clear();
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ class MapSaveStore final : public SaveStore {
   bool HasKey(const std::string& key) const override;
 
   void Commit() override;
-  bool dirty() const override { return !dirtyKeys_.empty(); }
+  bool dirty() const override { return !dirty_.empty(); }
   bool saving() const override { return writer_ && !commitFailing_; }
   std::string notice() const override;
   void Checkpoint() override;
@@ -39,13 +39,18 @@ class MapSaveStore final : public SaveStore {
   struct Entry {
     SavedValue value;
     bool dirty = false;
+    bool stored = false;  // the file holds a row for the key
     bool typeChangeLogged = false;
   };
   const SavedValue* Find(const std::string& key, SavedType type) const;
   void Put(const std::string& key, SavedValue value);
 
-  std::unordered_map<std::string, Entry> entries_;
-  std::vector<std::string> dirtyKeys_;  // in the order first written since the last commit
+  using Entries = std::unordered_map<std::string, Entry>;
+  Entries entries_;
+  // The keys written since the last commit, in the order first written. Keys are never removed and a
+  // map's elements stay where they are, so a commit reaches each row without a look-up or a key copy.
+  std::vector<Entries::value_type*> dirty_;
+  std::vector<savefile::RowRef> rows_;  // kept between commits: no allocation per frame
   std::unique_ptr<savefile::Writer> writer_;
   std::string where_;
   std::string notice_;

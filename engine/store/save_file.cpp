@@ -16,6 +16,8 @@ const char* const kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')), "
     "value NOT NULL, crc INTEGER NOT NULL)";
 
+const char* const kWriteSettings = "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY";
+
 void DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void StmtFinalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
@@ -382,12 +384,23 @@ bool RefreshBackups(sqlite3* from, const std::string& path, std::string* error) 
 
 namespace {
 
+// `rows` rows of parameters: key, type, value, crc.
+std::string ValuesSql(int rows) {
+  std::string sql = "VALUES";
+  for (int i = 0; i < rows; ++i) sql += i ? ", (?, ?, ?, ?)" : " (?, ?, ?, ?)";
+  return sql;
+}
+
 // INSERT of `rows` rows that replaces the type, value and checksum of a key already there.
 std::string UpsertSql(int rows) {
-  std::string sql = "INSERT INTO prefs(key, type, value, crc) VALUES";
-  for (int i = 0; i < rows; ++i) sql += i ? ", (?, ?, ?, ?)" : " (?, ?, ?, ?)";
-  return sql +
+  return "INSERT INTO prefs(key, type, value, crc) " + ValuesSql(rows) +
          " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, crc = excluded.crc";
+}
+
+// UPDATE of `rows` keys the file holds; a key it does not hold changes nothing.
+std::string UpdateSql(int rows) {
+  return "WITH v(key, type, value, crc) AS (" + ValuesSql(rows) +
+         ") UPDATE prefs SET type = v.type, value = v.value, crc = v.crc FROM v WHERE prefs.key = v.key";
 }
 
 // Binds one row to the parameters first+1 .. first+4 (key, type, value, crc). The key and a string
@@ -425,8 +438,7 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
   }
   // Statement journals in memory: with temp files SQLite sets up a large buffer for every write
   // statement, which costs more than the rows themselves.
-  if (!Exec(db.get(), "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA wal_autocheckpoint = 0",
-            error))
+  if (!Exec(db.get(), kWriteSettings, error) || !Exec(db.get(), "PRAGMA wal_autocheckpoint = 0", error))
     return nullptr;
   // A read-only file, or one whose header forbids writes, opens and reads fine; every commit would fail.
   if (sqlite3_db_readonly(db.get(), "main") != 0) {
@@ -446,6 +458,8 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
   w->upsertOne_ = Prepare(db.get(), UpsertSql(1).c_str(), error);
   w->upsertBatch_ = Prepare(db.get(), UpsertSql(kBatchRows).c_str(), error);
   if (!w->begin_ || !w->commit_ || !w->rollback_ || !w->upsertOne_ || !w->upsertBatch_) return nullptr;
+  std::string noUpdate;  // an older SQLite without UPDATE ... FROM only upserts
+  w->updateBatch_ = Prepare(db.get(), UpdateSql(kUpdateRows).c_str(), &noUpdate);
   w->db_ = std::move(db);
   // Also the proof that the file takes a write: a full disk or a file size limit shows here, once.
   if (!w->CheckpointAndTie(error)) return nullptr;
@@ -455,12 +469,17 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
 // Moves the log into the file and starts the next log with its tie (WalBelongs). A checkpoint that cannot
 // finish (a reader holds the log) leaves the log as it is, still tied, and is tried again later: the tie
 // must be the first frame of a log, never appended to one.
+//
+// RESTART rather than TRUNCATE: the -wal keeps its size, so the commits that follow overwrite blocks the
+// file already has and their sync has no new file size to record; that was a tenth of a frame's commit.
+// Once every frame is in the file, SQLite starts the next write, the tie, at the log's beginning, with
+// new salts that end the stale frames behind it.
 bool Writer::CheckpointAndTie(std::string* error) {
   sqlite3* db = db_.get();
   int logPages = -1, checkpointed = -1;
-  if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, &logPages, &checkpointed) !=
+  if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_RESTART, &logPages, &checkpointed) !=
           SQLITE_OK ||
-      logPages != 0)
+      logPages < 0 || checkpointed != logPages)
     return true;
   auto version = QueryText(db, "PRAGMA user_version", error);
   if (!version) return false;
@@ -481,14 +500,17 @@ Writer::~Writer() {
   rollback_.reset();
   upsertOne_.reset();
   upsertBatch_.reset();
+  updateBatch_.reset();
 }
 
 bool Writer::Write(const std::vector<RowRef>& rows, std::string* error) {
   sqlite3* db = db_.get();
   std::string lastError;
+  int changed = 0;
   auto run = [&](sqlite3_stmt* s) {
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) lastError = sqlite3_errmsg(db);
+    changed = sqlite3_changes(db);
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return rc == SQLITE_DONE;
@@ -498,13 +520,28 @@ bool Writer::Write(const std::vector<RowRef>& rows, std::string* error) {
     if (!sqlite3_get_autocommit(db)) run(rollback_.get());
     return false;
   };
+  auto bind = [](sqlite3_stmt* s, const RowRef* const* batch, int count) {
+    for (int i = 0; i < count; ++i) BindRow(s, 4 * i, *batch[i]);
+  };
+  updates_.clear();
+  upserts_.clear();
+  for (const RowRef& row : rows) (row.stored && updateBatch_ ? updates_ : upserts_).push_back(&row);
   if (!run(begin_.get())) return fail();
   size_t next = 0;
-  while (next < rows.size()) {
-    const bool batch = rows.size() - next >= static_cast<size_t>(kBatchRows);
+  for (; updates_.size() - next >= static_cast<size_t>(kUpdateRows); next += kUpdateRows) {
+    bind(updateBatch_.get(), &updates_[next], kUpdateRows);
+    if (!run(updateBatch_.get())) return fail();
+    // The file lacks one of these keys: an upsert of the same rows adds it and rewrites the others alike.
+    if (changed != kUpdateRows)
+      upserts_.insert(upserts_.end(), updates_.begin() + static_cast<ptrdiff_t>(next),
+                      updates_.begin() + static_cast<ptrdiff_t>(next) + kUpdateRows);
+  }
+  upserts_.insert(upserts_.end(), updates_.begin() + static_cast<ptrdiff_t>(next), updates_.end());
+  for (next = 0; next < upserts_.size();) {
+    const bool batch = upserts_.size() - next >= static_cast<size_t>(kBatchRows);
     sqlite3_stmt* s = batch ? upsertBatch_.get() : upsertOne_.get();
     const int count = batch ? kBatchRows : 1;
-    for (int i = 0; i < count; ++i) BindRow(s, 4 * i, rows[next + static_cast<size_t>(i)]);
+    bind(s, &upserts_[next], count);
     if (!run(s)) return fail();
     next += static_cast<size_t>(count);
   }

@@ -26,6 +26,8 @@ using Rows = std::unordered_map<std::string, SavedValue>;
 
 // The table, exactly as it is created; a file whose prefs table reads otherwise is not ours.
 extern const char* const kCreateTable;
+// How a save is journaled and synced while the game writes it (after `journal_mode = WAL`).
+extern const char* const kWriteSettings;
 
 enum class Role {
   NewSave,  // the main file with no backup beside it: created if missing; an empty database gets the table
@@ -77,6 +79,7 @@ bool RefreshBackups(sqlite3* from, const std::string& path, std::string* error);
 struct RowRef {
   const std::string* key;
   const SavedValue* value;
+  bool stored = false;  // the file already holds a row for the key
 };
 
 // Writes rows into a proven save with prepared statements and bound parameters.
@@ -88,13 +91,17 @@ class Writer {
   ~Writer();
 
   // All rows in one BEGIN IMMEDIATE ... COMMIT; on failure it rolls back and nothing is written.
+  // Rows marked stored are updated in place, which costs SQLite less than an insert that turns into an
+  // update; the others (and any stored row the file turns out not to hold) are upserted.
   bool Write(const std::vector<RowRef>& rows, std::string* error);
   sqlite3* db() const { return db_.get(); }
 
  private:
   Writer() = default;
-  // Rows go in batches of multi-row INSERTs: SQLite pays a fixed cost per statement.
+  // Rows go in batches of multi-row statements: SQLite pays a fixed cost per statement. Larger upsert
+  // batches cost more per row again; updates are cheapest in larger ones.
   static constexpr int kBatchRows = 64;
+  static constexpr int kUpdateRows = 200;
   // SQLite's own automatic checkpoint is off: the store checkpoints once the log holds this many pages,
   // and starts the next log with the page that ties it to the file.
   static constexpr int kCheckpointPages = 1000;
@@ -103,6 +110,8 @@ class Writer {
 
   Db db_;
   Stmt begin_, commit_, rollback_, upsertOne_, upsertBatch_;
+  Stmt updateBatch_;  // null where SQLite has no UPDATE ... FROM: every row is then upserted
+  std::vector<const RowRef*> updates_, upserts_;  // one Write's rows by path, kept to spare allocations
   int walPages_ = 0;  // pages in the -wal after the last commit (SQLite's WAL hook)
 };
 

@@ -1,5 +1,6 @@
 #include "engine/store/saved_value.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/store/crc32.h"
@@ -95,9 +96,31 @@ std::string CanonicalBytes(const SavedValue& value) {
 }
 
 uint32_t RowChecksum(std::string_view key, const SavedValue& value) {
-  uint32_t crc = CrcField(0, key);
-  crc = CrcField(crc, SavedTypeName(value.type));
-  return CrcField(crc, CanonicalBytes(value));
+  std::array<unsigned char, 4> number{};
+  std::string_view canonical = value.s;
+  if (value.type != SavedType::String) {
+    number =
+        value.type == SavedType::Int ? LittleEndian(static_cast<uint32_t>(value.i)) : FloatBytes(value.f);
+    canonical = {reinterpret_cast<const char*>(number.data()), number.size()};
+  }
+  const std::string_view fields[] = {key, SavedTypeName(value.type), canonical};
+  // Most rows are a short key and four bytes: laid out once and checksummed in one pass, they cost a
+  // commit far less than six short runs.
+  std::array<unsigned char, 96> row;
+  size_t size = 0;
+  for (std::string_view f : fields) size += 4 + f.size();
+  if (size > row.size()) {
+    uint32_t crc = 0;
+    for (std::string_view f : fields) crc = CrcField(crc, f);
+    return crc;
+  }
+  unsigned char* at = row.data();
+  for (std::string_view f : fields) {
+    const auto length = LittleEndian(static_cast<uint32_t>(f.size()));
+    at = std::copy(length.begin(), length.end(), at);
+    at = std::copy(f.begin(), f.end(), at);
+  }
+  return Crc32(row.data(), size);
 }
 
 }  // namespace engine

@@ -254,6 +254,37 @@ TEST_F(SaveFaultsTest, AnOlderCopyOfTheSavesOwnLogIsNotReplayed) {
   EXPECT_THAT(logs.lines, Contains(HasSubstr("set aside")));
 }
 
+// After each checkpoint the log starts again at the beginning of its file, stale frames behind it. A crash
+// at any commit around that (a copy of the file and its log) comes back with the last frame whole.
+TEST_F(SaveFaultsTest, ALogStartedAgainInPlaceComesBackWholeAfterACrash) {
+  constexpr int kKeys = 1000;
+  constexpr int kRestarts = 2;
+  auto key = [](int i) { return "Character" + std::to_string(i) + "Level"; };
+  auto salts = [&] { return ReadFile(path + "-wal").substr(16, 8); };
+  auto s = SaveStore::Open(path);
+  std::string lastSalts = salts();
+  int restarts = 0, framesToCheck = 0;
+  for (int frame = 1; restarts < kRestarts || framesToCheck > 0; ++frame) {
+    ASSERT_LT(frame, 5000) << "the log never started again";
+    for (int i = 0; i < kKeys; ++i) s->SetInt(key(i), frame);
+    s->Commit();
+    if (salts() != lastSalts) {
+      lastSalts = salts();
+      ++restarts;
+      framesToCheck = 2;  // the commit that started the log again, and the one after it
+    }
+    if (framesToCheck == 0) continue;
+    --framesToCheck;
+    const std::string crash = dir / ("crash-" + std::to_string(frame) + ".db");
+    fs::copy_file(path, crash);
+    fs::copy_file(path + "-wal", crash + "-wal");
+    LogCapture logs;
+    auto after = SaveStore::Open(crash);
+    EXPECT_THAT(logs.lines, IsEmpty()) << "frame " << frame;
+    for (int i = 0; i < kKeys; ++i) ASSERT_EQ(after->GetInt(key(i)), frame) << key(i) << ", frame " << frame;
+  }
+}
+
 TEST_F(SaveFaultsTest, ARestoreLosesAtMostTheMatchBeingPlayed) {
   MakeSaveWithBackup();
   {

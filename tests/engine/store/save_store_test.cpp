@@ -117,6 +117,48 @@ TEST_F(SaveStoreTest, ValuesSurviveCloseAndReopen) {
   for (const auto& c : strings) EXPECT_EQ(s->GetString("s." + c.key, "?"), c.value) << c.key;
 }
 
+// Frames as big as a first run's: the map grows under keys already waiting, rows go in batches with a
+// remainder, and a key written twice in a frame is saved with its last value, also when it changes type.
+TEST_F(SaveStoreTest, BigFramesCommitEveryKeyWithItsLastValue) {
+  constexpr int kKeys = 2049;
+  auto key = [](int i) {
+    return "Campaign" + std::to_string(i % 12) + "Element" + std::to_string(i) + "Level";
+  };
+  {
+    auto s = Open();
+    s->SetInt("first", 1);
+    for (int i = 0; i < kKeys; ++i) s->SetInt(key(i), i);
+    s->SetInt("first", 2);
+    s->Commit();
+    for (int i = 0; i < kKeys; i += 3) s->SetInt(key(i), -i);
+    for (int i = 0; i < 30; i += 3) s->SetString(key(i), "was " + std::to_string(-i));
+    s->SetString("first", "a string now");
+    s->Commit();
+  }
+  auto s = Open();
+  EXPECT_EQ(s->GetString("first"), "a string now");
+  for (int i = 0; i < kKeys; ++i) {
+    if (i < 30 && i % 3 == 0)
+      ASSERT_EQ(s->GetString(key(i)), "was " + std::to_string(-i)) << key(i);
+    else
+      ASSERT_EQ(s->GetInt(key(i), 7), i % 3 == 0 ? -i : i) << key(i);
+  }
+}
+
+// The store updates rows it knows the file holds; rows removed behind its back are written again.
+TEST_F(SaveStoreTest, RowsRemovedBehindTheStoresBackAreWrittenAgain) {
+  constexpr int kKeys = 1000;
+  auto key = [](int i) { return "Character" + std::to_string(i) + "Exp"; };
+  auto s = Open();
+  for (int i = 0; i < kKeys; ++i) s->SetInt(key(i), i);
+  s->Commit();
+  ASSERT_TRUE(store_test::ExecSql(path, "DELETE FROM prefs WHERE rowid % 7 = 0"));
+  for (int i = 0; i < kKeys; ++i) s->SetInt(key(i), i + 1);
+  s->Commit();
+  s.reset();
+  for (int i = 0; i < kKeys; ++i) ASSERT_EQ(DiskInt(path, key(i)), i + 1) << key(i);
+}
+
 TEST_F(SaveStoreTest, AKeyHoldsOneType) {
   LogCapture logs;
   auto s = Open();

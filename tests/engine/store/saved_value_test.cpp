@@ -30,6 +30,34 @@ TEST(Crc32, ContinuesARunningChecksum) {
   EXPECT_EQ(Crc32(whole.data() + 4, whole.size() - 4, first), Crc32(whole.data(), whole.size()));
 }
 
+// Bit by bit, the definition itself: the fast table-driven code must agree at every length and start.
+uint32_t BitwiseCrc32(const unsigned char* p, size_t size) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return ~c;
+}
+
+TEST(Crc32, AgreesWithTheBitwiseDefinitionAtEveryLengthAndAlignment) {
+  unsigned char bytes[64];
+  for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(i * 37 + 11);
+  for (size_t start = 0; start < 8; ++start)
+    for (size_t size = 0; start + size <= sizeof bytes; ++size)
+      ASSERT_EQ(Crc32(bytes + start, size), BitwiseCrc32(bytes + start, size)) << start << "+" << size;
+}
+
+// Rows written by earlier builds must keep verifying: these are checksums such builds stored.
+TEST(RowChecksum, StaysWhatEarlierSavesHold) {
+  EXPECT_EQ(RowChecksum("Character3Level", SavedValue::Int(42)), 0x08485585u);
+  EXPECT_EQ(RowChecksum("SoundSlider", SavedValue::Float(0.5f)), 0x795F5EE0u);
+  EXPECT_EQ(RowChecksum("NamePlayer", SavedValue::String("PLAYER#12345")), 0x5054B45Cu);
+  EXPECT_EQ(RowChecksum("", SavedValue::String("")), 0xC65F7215u);
+  EXPECT_EQ(RowChecksum("Character3Note", SavedValue::String(std::string(200, 'q'))), 0x21770EFCu);
+  EXPECT_EQ(RowChecksum(std::string(150, 'k'), SavedValue::String(std::string(300, 'v'))), 0x705DA829u);
+}
+
 TEST(CanonicalBytes, AreLittleEndianForNumbersAndRawForStrings) {
   EXPECT_EQ(CanonicalBytes(SavedValue::Int(0x01020304)), std::string("\x04\x03\x02\x01", 4));
   EXPECT_EQ(CanonicalBytes(SavedValue::Int(-1)), std::string("\xff\xff\xff\xff", 4));
