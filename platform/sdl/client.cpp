@@ -103,6 +103,10 @@ class Loop {
       }
       window_.Swap();
       stats_.EndFrame();
+      if (options_.quitAfterFrames > 0 && frames >= options_.quitAfterFrames) {
+        engine_.Quit();
+        break;
+      }
       if (!screenshot) {
         const double now = SteadySeconds(), next = clock_.NextFrameAt(now);
         if (next > now) SleepUntil(next);
