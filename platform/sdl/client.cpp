@@ -48,8 +48,9 @@ struct SdlSession {
 };
 
 // The screen's shape is the platform's to report, like its size: the game's viewport in the window.
-void KeepCameraAspect(engine::World& world, const Viewport& screen) {
-  for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) camera->aspect = screen.aspect();
+void KeepCameraAspect(const Viewport& screen) {
+  for (engine::Camera* camera : engine::EnabledRegistry<engine::Camera>::All())
+    camera->aspect = screen.aspect();
 }
 
 class Loop {
@@ -84,7 +85,7 @@ class Loop {
 
       if (!screenshot) PlanPacing();
       const double seconds = screenshot ? kFrameSeconds : clock_.BeginFrame(SteadySeconds());
-      KeepCameraAspect(engine_.world(), GameViewport(window_.drawableWidth(), window_.drawableHeight()));
+      KeepCameraAspect(GameViewport(window_.drawableWidth(), window_.drawableHeight()));
       engine_.Frame(static_cast<float>(seconds));
       TextInput();
       audio_.Sync();
