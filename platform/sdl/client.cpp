@@ -41,11 +41,16 @@ struct SdlSession {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok) engine::Log::Error("client: SDL does not start: ", SDL_GetError());
-    if (ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-      engine::Log::Warning("client: no game controller support: ", SDL_GetError());
   }
   ~SdlSession() { SDL_Quit(); }
 };
+
+// Started once the first frame is shown, as the probe takes a while; controllers already plugged in
+// arrive as added devices then.
+void StartControllers() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    engine::Log::Warning("client: no game controller support: ", SDL_GetError());
+}
 
 // The screen's shape is the platform's to report, like its size: the game's viewport in the window.
 void KeepCameraAspect(const Viewport& screen) {
@@ -104,6 +109,7 @@ class Loop {
       }
       window_.Swap();
       stats_.EndFrame();
+      if (frames == 1) StartControllers();
       if (options_.quitAfterFrames > 0 && frames >= options_.quitAfterFrames) {
         engine_.Quit();
         break;
@@ -227,7 +233,8 @@ bool DisplayAvailable() {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool virtualOnly = driver == "offscreen" || driver == "dummy" || driver == "evdev";
   const bool any = SDL_GetNumVideoDisplays() > 0 && (!virtualOnly || std::getenv("SDL_VIDEODRIVER"));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Kept up for the client when there is a display: connecting to it again costs as much as the probe.
+  if (!any) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return any;
 }
 
