@@ -1,5 +1,5 @@
 // The yardstick for the client's start-up: the least an SDL2 + OpenGL program does before its first frame
-// (SDL up, a window with the client's GL attributes, a context, one clear and swap). bench/first_frame runs
+// (SDL up, a window with the client's GL attributes, a context, one clear and swap). bench/client_timing runs
 // it side by side with the client; it prints when its frame was presented, as --frame-stats does.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
