@@ -129,7 +129,7 @@ void FrameRenderer::Render(engine::Engine& engine, const RenderContent& content,
   field_.Update(engine::EnabledRegistry<engine::ParticleSystem>::All(), elapsed,
                 [&](const engine::ParticleSystem& ps) { return scene.WorldMatrix(*ps.transform()); });
 
-  // A scene's switched-off volume draws nothing; the built-in defaults stand in only without any.
+  // A switched-off volume counts as none: the built-in defaults stand in.
   const engine::PostProfile* profile = ActiveProfile(world);
   const bool sceneHasProfile = !engine::EnabledRegistry<engine::PostProfile>::All().empty();
   const PostSettings settings =
