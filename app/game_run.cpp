@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/scenes.h"
@@ -42,35 +44,69 @@ int RunDemo(const CommandLine& cl) {
   return 0;
 }
 
-int RunGame(const CommandLine& cl, const WindowSupport* window) {
-  engine::Engine engine;
+// The engine's systems, the save, the game's scenes and the quick-start hand-over: what every run of the
+// game sets up before its first scene. Touches no window code.
+struct SetUp {
+  std::unique_ptr<engine::SaveStore> store;
+  std::optional<std::string> broken;  // why the game's data cannot be played
+};
+
+SetUp SetUpGame(engine::Engine& engine, const CommandLine& cl) {
+  SetUp out;
   engine::AddStandardSystems(engine);
-  std::unique_ptr<engine::SaveStore> store =
-      engine::SaveStore::Open(cl.savePath.empty() ? engine::SaveStore::DefaultPath() : cl.savePath);
-  engine::SavedState::Use(store.get());
+  out.store = engine::SaveStore::Open(cl.savePath.empty() ? engine::SaveStore::DefaultPath() : cl.savePath);
+  engine::SavedState::Use(out.store.get());
   // What happened to the save, in the player's words (the log line above it says why).
-  if (const std::string notice = store->notice(); !notice.empty())
+  if (const std::string notice = out.store->notice(); !notice.empty())
     std::fprintf(stderr, "quillfen: %s\n", notice.c_str());
   // No advertising network on the desktop: the rewarded ads (double experience) are our own house ads.
   engine::UseRewardedAds(&engine.AddSystem<engine::HouseAdService>(), kHouseAdUnit);
+  out.broken = content::RegisterScenes();
+  if (out.broken) return out;
+  // The progression store lives across scenes; made first so the hand-over can use it.
+  engine::GameObject* database = engine::CreateGameObject("Database");
+  database->AddComponent<game::Database>();
+  engine::DontDestroyOnLoad(database);
+  WriteHandOver(cl.quickStart);
+  return out;
+}
+
+// What only a window shows, asked of a run without one.
+int NoDisplay(const CommandLine& cl) {
+  std::fprintf(stderr, "quillfen: no display to open the window on (%s needs one)\n",
+               cl.showcase ? "--showcase" : "--screenshot");
+  return 1;
+}
+
+bool NeedsWindow(const CommandLine& cl) { return !cl.screenshotPath.empty() || cl.showcase; }
+
+// `window`: the window may be wanted, and is used when its display can be opened.
+int RunGame(const CommandLine& cl, const WindowSupport* window) {
+  if (!window && NeedsWindow(cl)) return NoDisplay(cl);
+  engine::Engine engine;
+  SetUp setUp;
+  bool windowed = false;
+  if (window) {
+    // Connecting to the display takes a while: the game sets up meanwhile, which needs no window.
+    std::thread worker([&] { setUp = SetUpGame(engine, cl); });
+    windowed = window->displayAvailable();
+    worker.join();
+  } else {
+    setUp = SetUpGame(engine, cl);
+  }
 
   int code = 0;
-  if (auto broken = content::RegisterScenes()) {
-    std::fprintf(stderr, "quillfen: the game's data is broken: %s\n", broken->c_str());
+  if (setUp.broken) {
+    std::fprintf(stderr, "quillfen: the game's data is broken: %s\n", setUp.broken->c_str());
     code = 1;
+  } else if (windowed) {
+    code = window->run(engine, cl);
+  } else if (NeedsWindow(cl)) {
+    code = NoDisplay(cl);
   } else {
-    // The progression store lives across scenes; made first so the hand-over can use it.
-    engine::GameObject* database = engine::CreateGameObject("Database");
-    database->AddComponent<game::Database>();
-    engine::DontDestroyOnLoad(database);
-    WriteHandOver(cl.quickStart);
-    if (window) {
-      code = window->run(engine, cl);
-    } else {
-      engine.LoadSceneNow(content::kGameplayOffline);
-      engine.RunFrames(HeadlessFrames(cl));
-      std::printf("%s\n", HudSummary().c_str());
-    }
+    engine.LoadSceneNow(content::kGameplayOffline);
+    engine.RunFrames(HeadlessFrames(cl));
+    std::printf("%s\n", HudSummary().c_str());
   }
   if (!engine.quitRequested()) engine.Quit();
   engine::UseRewardedAds(nullptr, "");
@@ -120,13 +156,7 @@ int RunQuillfen(int argc, char** argv, const WindowSupport* window) {
   engine::Random::InitState(seed);
   if (cl.autopilot) return RunAutopilotMatch(cl, seed);
   if (cl.demo) return RunDemo(cl);
-  const bool windowed = !cl.headless && window && window->displayAvailable();
-  if (!windowed && (!cl.screenshotPath.empty() || cl.showcase)) {
-    std::fprintf(stderr, "quillfen: no display to open the window on (%s needs one)\n",
-                 cl.showcase ? "--showcase" : "--screenshot");
-    return 1;
-  }
-  return RunGame(cl, windowed ? window : nullptr);
+  return RunGame(cl, cl.headless ? nullptr : window);
 }
 
 }  // namespace app
