@@ -20,7 +20,8 @@ const char* const kUsage =
     "  --headless              no window: play, print the HUD as JSON, exit (the default without a\n"
     "                          display)\n"
     "    --seconds S           headless play time, default 5\n"
-    "    --frames N            headless play time in 1/60 s frames\n"
+    "    --frames N            headless play time in 1/60 s frames; with the window: quit after N\n"
+    "                          frames (on the real clock)\n"
     "  --autopilot LEVEL       a bot of level 1-5 plays your fighter: one whole best-of-three match,\n"
     "                          headless, on a fresh save unless --save is given; prints its summary\n"
     "                          as JSON and exits 0 when decided, 3 when the frame limit stops it\n"
@@ -36,6 +37,7 @@ const char* const kUsage =
     "  --screenshot FILE.png   render exact frames, write frame N as PNG, exit\n"
     "    --at-frame N          which frame, default 120\n"
     "  --frame-stats           print frame CPU times after exit\n"
+    "  --quality Q             graphics quality 0-2 for this run (default: the one the settings saved)\n"
     "  --demo                  the engine demo scene instead of the game\n"
     "  --help                  this text\n";
 
@@ -174,6 +176,9 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
       atFrameGiven = true;
     } else if (a == "--frame-stats") {
       out.frameStats = true;
+    } else if (a == "--quality") {
+      if (auto e = number(0, 2)) return e;
+      out.quality = static_cast<int>(n);
     } else {
       return "unknown option " + Echoed(a);
     }
@@ -198,7 +203,10 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLi
   const char* windowOnly = !out.screenshotPath.empty() ? "--screenshot"
                            : out.showcase              ? "--showcase"
                            : out.frameStats            ? "--frame-stats"
+                           : out.quality               ? "--quality"
                                                        : nullptr;
+  if (out.frames && !out.screenshotPath.empty())
+    return "--frames cannot be combined with --screenshot (--at-frame says which frame it writes)";
   if (windowless && windowOnly)
     return std::string(windowOnly) + " needs the window (drop --headless, --autopilot and --demo)";
   if (out.quickStart.mode == "Training" && !stageGiven) out.quickStart.stage = 0;

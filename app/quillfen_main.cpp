@@ -1,161 +1,43 @@
-// quillfen: the game. Sets up the engine, the save and the scenes, hands the quick-start fight over as
-// the menu would, then plays it in the window (SDL2 + OpenGL) when there is a display; headless (no
-// display, or --headless) it plays for a while and prints the HUD; with --autopilot it plays one
-// whole match and prints its summary.
-#include <chrono>
+// quillfen: the game. Headless (no display, or --headless) it plays the quick-start fight for a while and
+// prints the HUD; with --autopilot it plays one whole match and prints its summary. This executable holds
+// no window code, so those runs start without loading SDL or OpenGL: when a display is there and the
+// run wants the window, it hands the same command line to quillfen-client, installed next to it.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include "app/client/game_client.h"
 #include "command_line.h"
-#include "content/fighter_palette.h"
-#include "content/scenes.h"
-#include "content/showcase_scene.h"
-#include "demo_scene.h"
-#include "engine/core/engine.h"
-#include "engine/core/random.h"
-#include "engine/core/scene_manager.h"
-#include "engine/core/world.h"
-#include "engine/render/quality_settings.h"
-#include "engine/runtime/standard_systems.h"
-#include "engine/services/house_ads.h"
-#include "engine/store/saved_state.h"
-#include "game/progression/database.h"
-#include "hud_summary.h"
-#include "match_runner.h"
-#include "quick_start.h"
-#include "screenshot_facts.h"
+#include "game_run.h"
 
 namespace {
 
-// The ad unit the house ads answer to; any non-empty name loads.
-constexpr const char* kHouseAdUnit = "quillfen-house-rewarded";
-
-// Frames of the headless run, from --frames or --seconds.
-int HeadlessFrames(const app::CommandLine& cl) {
-  if (cl.frames) return static_cast<int>(*cl.frames);
-  return static_cast<int>(cl.seconds * 60.0f + 0.5f);
+// Whether this command line plays in the window when a display is there.
+bool WantsWindow(int argc, char** argv) {
+  app::CommandLine cl;
+  if (app::Parse(std::vector<std::string>(argv + 1, argv + argc), cl) || cl.help) return false;
+  return !cl.headless && !cl.autopilot && !cl.demo && app::DisplayNamed();
 }
 
-int RunDemo(const app::CommandLine& cl) {
-  engine::Engine engine;
-  demo::RegisterDemoScene();
-  engine.LoadSceneNow("Demo");
-  engine.RunFrames(HeadlessFrames(cl));
-  std::printf("%s\n", demo::Summary().c_str());
-  return 0;
-}
-
-// The graphics quality the settings panel saved; a value it never offers changes nothing.
-void ApplySavedQuality() {
-  const int quality = engine::SavedState::GetInt("Quality");
-  if (quality >= 0 && quality < engine::QualitySettings::levelCount())
-    engine::QualitySettings::SetQualityLevel(quality);
-}
-
-platform::ClientOptions WindowOptions(const app::CommandLine& cl, const std::string& firstScene) {
-  platform::ClientOptions options;
-  options.firstScene = firstScene;
-  options.width = cl.windowWidth;
-  options.height = cl.windowHeight;
-  options.fullscreen = cl.fullscreen;
-  options.screenshotPath = cl.screenshotPath;
-  options.screenshotFrame = cl.screenshotFrame;
-  options.frameStats = cl.frameStats;
-  return options;
-}
-
-// Escape asks to leave the game from the menu and the attract mode; in a fight it pauses instead, and
-// the pause panel leads to the menu.
-bool TopScreen() {
-  const std::string name = engine::SceneManager::GetActiveScene().name;
-  return name == content::kMainMenu || name == content::kShowcase;
-}
-
-int RunGame(const app::CommandLine& cl, bool windowed) {
-  engine::Engine engine;
-  engine::AddStandardSystems(engine);
-  std::unique_ptr<engine::SaveStore> store =
-      engine::SaveStore::Open(cl.savePath.empty() ? engine::SaveStore::DefaultPath() : cl.savePath);
-  engine::SavedState::Use(store.get());
-  // What happened to the save, in the player's words (the log line above it says why).
-  if (const std::string notice = store->notice(); !notice.empty())
-    std::fprintf(stderr, "quillfen: %s\n", notice.c_str());
-  // No advertising network on the desktop: the rewarded ads (double experience) are our own house ads.
-  engine::UseRewardedAds(&engine.AddSystem<engine::HouseAdService>(), kHouseAdUnit);
-
-  int code = 0;
-  if (auto broken = content::RegisterScenes()) {
-    std::fprintf(stderr, "quillfen: the game's data is broken: %s\n", broken->c_str());
-    code = 1;
-  } else {
-    // The progression store lives across scenes; made first so the hand-over can use it.
-    engine::GameObject* database = engine::CreateGameObject("Database");
-    database->AddComponent<game::Database>();
-    engine::DontDestroyOnLoad(database);
-    app::WriteHandOver(cl.quickStart);
-    if (windowed) {
-      ApplySavedQuality();
-      const std::string first = cl.showcase ? content::kShowcase : content::kGameplayOffline;
-      if (!cl.screenshotPath.empty()) app::RecordScreenshotFacts(engine);
-      code = client::RunGameClient(engine, WindowOptions(cl, first), TopScreen);
-    } else {
-      engine.LoadSceneNow(content::kGameplayOffline);
-      engine.RunFrames(HeadlessFrames(cl));
-      std::printf("%s\n", app::HudSummary().c_str());
-    }
-  }
-  if (!engine.quitRequested()) engine.Quit();
-  engine::UseRewardedAds(nullptr, "");
-  engine::SavedState::Use(nullptr);
-  return code;
-}
-
-// One whole match with the autopilot on the user's fighter; the summary goes to stdout.
-int RunAutopilotMatch(const app::CommandLine& cl, unsigned long long seed) {
-  app::MatchOptions options;
-  options.quickStart = cl.quickStart;
-  options.autopilot = *cl.autopilot;
-  if (cl.maxFrames) options.maxFrames = *cl.maxFrames;
-  options.seed = seed;
-  options.savePath = cl.savePath;
-  options.checkInvariants = cl.checkInvariants;
-  const app::MatchReport report = app::RunMatch(options);
-  if (!report.error.empty()) std::fprintf(stderr, "quillfen: %s\n", report.error.c_str());
-  for (const app::InvariantViolation& v : report.violations)
-    std::fprintf(stderr, "quillfen: invariant broken: %s\n", app::ToText(v, seed).c_str());
-  if (report.exitCode == 0 || report.exitCode == 3 || report.exitCode == 4) {
-    const std::string summary = cl.summaryText ? app::ToText(report) : app::ToJson(report) + "\n";
-    std::printf("%s", summary.c_str());
-  }
-  return report.exitCode;
+// Replaces this process with the client; returns only when it could not be started.
+int ExecClient(char** argv) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::string client = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / "quillfen-client";
+  execv(client.c_str(), argv);
+  std::fprintf(stderr, "quillfen: cannot start the window (%s: %s); --headless plays without it\n",
+               client.c_str(), std::strerror(errno));
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  app::CommandLine cl;
-  if (auto error = app::Parse(std::vector<std::string>(argv + 1, argv + argc), cl)) {
-    std::fprintf(stderr, "quillfen: %s (see quillfen --help)\n", error->c_str());
-    return 2;
-  }
-  if (cl.help) {
-    std::printf("%s", app::kUsage);
-    return 0;
-  }
-  unsigned long long seed =
-      cl.seed ? *cl.seed
-              : static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-  engine::Random::InitState(seed);
-  if (cl.autopilot) return RunAutopilotMatch(cl, seed);
-  if (cl.demo) return RunDemo(cl);
-  const bool windowed = !cl.headless && platform::DisplayAvailable();
-  if (!windowed && (!cl.screenshotPath.empty() || cl.showcase)) {
-    std::fprintf(stderr, "quillfen: no display to open the window on (%s needs one)\n",
-                 cl.showcase ? "--showcase" : "--screenshot");
-    return 1;
-  }
-  return RunGame(cl, windowed);
+  if (WantsWindow(argc, argv)) return ExecClient(argv);
+  return app::RunQuillfen(argc, argv, nullptr);
 }

@@ -5,10 +5,9 @@
 namespace engine {
 
 Camera* Camera::main() {
-  World* world = World::CurrentOrNull();
-  if (!world) return nullptr;
-  for (Camera* c : world->FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+  if (!World::CurrentOrNull()) return nullptr;
+  for (Camera* c : EnabledRegistry<Camera>::All())
+    if (c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 

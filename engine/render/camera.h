@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math/color.h"
+#include "engine/render/enabled_registry.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ class Camera : public Behaviour<Camera> {
   // The first shown, enabled camera tagged "MainCamera" in creation order, or nullptr (valid for the
   // current call only).
   static Camera* main();
+
+  // Listed for the renderer while enabled and shown (enabled_registry.h).
+  void OnEnable() override { EnabledRegistry<Camera>::Add(this); }
+  void OnDisable() override { EnabledRegistry<Camera>::Remove(this); }
+  ~Camera() override { EnabledRegistry<Camera>::Remove(this); }
 };
 
 }  // namespace engine

@@ -33,11 +33,13 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::OnEnable() {
+  EnabledRegistry<ParticleSystem>::Add(this);
   if (playOnAwake) PlaySelf();
 }
 
 // A hidden effect shows nothing when shown again unless it plays on awake.
 void ParticleSystem::OnDisable() {
+  EnabledRegistry<ParticleSystem>::Remove(this);
   playing_ = false;
   ++clearCount_;
 }

@@ -14,6 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math/color.h"
+#include "engine/render/enabled_registry.h"
 
 namespace engine {
 
@@ -64,8 +65,10 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
   float time() const { return time_; }
   uint32_t clearCount() const { return clearCount_; }
 
+  // Both also keep the renderer's list (enabled_registry.h).
   void OnEnable() override;
   void OnDisable() override;
+  ~ParticleSystem() override { EnabledRegistry<ParticleSystem>::Remove(this); }
   void Update() override;
 
  private:

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/core/component.h"
+#include "engine/render/enabled_registry.h"
 #include "engine/render/post_effects.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ class PostProfile : public Behaviour<PostProfile> {
  public:
   bool isGlobal = true;  // applies everywhere, not only inside the volume's bounds
   float weight = 1.0f;   // 0..1 blend of the whole profile
+
+  // Listed for the renderer while enabled and shown (enabled_registry.h).
+  void OnEnable() override { EnabledRegistry<PostProfile>::Add(this); }
+  void OnDisable() override { EnabledRegistry<PostProfile>::Remove(this); }
+  ~PostProfile() override { EnabledRegistry<PostProfile>::Remove(this); }
 
   // The effect of type T in the profile, or nullptr.
   template <class T>

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/render/enabled_registry.h"
 #include "engine/render/material.h"
 
 namespace engine {
@@ -26,6 +27,11 @@ class Renderable : public Behaviour<Renderable> {
 
   // This renderable's own material: copies the shared one the first time (or makes a default one).
   const std::shared_ptr<Material>& material();
+
+  // Listed for the renderer while enabled and shown (enabled_registry.h).
+  void OnEnable() override { EnabledRegistry<Renderable>::Add(this); }
+  void OnDisable() override { EnabledRegistry<Renderable>::Remove(this); }
+  ~Renderable() override { EnabledRegistry<Renderable>::Remove(this); }
 
  private:
   std::shared_ptr<Material> owned_;  // the private copy, while sharedMaterial still points at it

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math/vector.h"
+#include "engine/render/enabled_registry.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ class Canvas : public Behaviour<Canvas> {
   Vector2 size() const;
   Vector2 ScreenToCanvas(Vector2 screenPixels) const;
   Vector2 CanvasToScreen(Vector2 canvasUnits) const;
+
+  // Listed for the renderer while enabled and shown (enabled_registry.h).
+  void OnEnable() override { EnabledRegistry<Canvas>::Add(this); }
+  void OnDisable() override { EnabledRegistry<Canvas>::Remove(this); }
+  ~Canvas() override { EnabledRegistry<Canvas>::Remove(this); }
 };
 
 }  // namespace engine

@@ -48,8 +48,8 @@ Vector2 ToCanvas(const Canvas* canvas, Vector2 screenPixels) {
 
 UISystem::Hit UISystem::Raycast(Vector2 screenPixels) const {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : World::Current().FindObjectsOfType<Canvas>())
-    if (c->enabled() && !c->gameObject()->isDestroyed() && IsRootCanvas(*c)) canvases.push_back(c);
+  for (Canvas* c : EnabledRegistry<Canvas>::All())
+    if (!c->gameObject()->isDestroyed() && IsRootCanvas(*c)) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 

@@ -126,12 +126,12 @@ void FrameRenderer::Render(engine::Engine& engine, const RenderContent& content,
   SceneView scene(engine.physicsInterpolation(), content.poses);
   const std::vector<DrawItem> items = scene.Collect(world);
 
-  field_.Update(world.FindObjectsOfType<engine::ParticleSystem>(), elapsed,
+  field_.Update(engine::EnabledRegistry<engine::ParticleSystem>::All(), elapsed,
                 [&](const engine::ParticleSystem& ps) { return scene.WorldMatrix(*ps.transform()); });
 
-  const std::vector<engine::PostProfile*> volumes = world.FindObjectsOfType<engine::PostProfile>(true);
-  const engine::PostProfile* profile = volumes.empty() ? nullptr : ActiveProfile(world);
-  const bool sceneHasProfile = !volumes.empty();
+  // A switched-off volume counts as none: the built-in defaults stand in.
+  const engine::PostProfile* profile = ActiveProfile(world);
+  const bool sceneHasProfile = !engine::EnabledRegistry<engine::PostProfile>::All().empty();
   const PostSettings settings =
       PostSettingsFor(engine::QualitySettings::GetQualityLevel(), profile, sceneHasProfile);
 

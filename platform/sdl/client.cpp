@@ -41,15 +41,21 @@ struct SdlSession {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!ok) engine::Log::Error("client: SDL does not start: ", SDL_GetError());
-    if (ok && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-      engine::Log::Warning("client: no game controller support: ", SDL_GetError());
   }
   ~SdlSession() { SDL_Quit(); }
 };
 
+// Started once the first frame is shown, as the probe takes a while; controllers already plugged in
+// arrive as added devices then.
+void StartControllers() {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    engine::Log::Warning("client: no game controller support: ", SDL_GetError());
+}
+
 // The screen's shape is the platform's to report, like its size: the game's viewport in the window.
-void KeepCameraAspect(engine::World& world, const Viewport& screen) {
-  for (engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) camera->aspect = screen.aspect();
+void KeepCameraAspect(const Viewport& screen) {
+  for (engine::Camera* camera : engine::EnabledRegistry<engine::Camera>::All())
+    camera->aspect = screen.aspect();
 }
 
 class Loop {
@@ -84,7 +90,7 @@ class Loop {
 
       if (!screenshot) PlanPacing();
       const double seconds = screenshot ? kFrameSeconds : clock_.BeginFrame(SteadySeconds());
-      KeepCameraAspect(engine_.world(), GameViewport(window_.drawableWidth(), window_.drawableHeight()));
+      KeepCameraAspect(GameViewport(window_.drawableWidth(), window_.drawableHeight()));
       engine_.Frame(static_cast<float>(seconds));
       TextInput();
       audio_.Sync();
@@ -103,6 +109,11 @@ class Loop {
       }
       window_.Swap();
       stats_.EndFrame();
+      if (frames == 1) StartControllers();
+      if (options_.quitAfterFrames > 0 && frames >= options_.quitAfterFrames) {
+        engine_.Quit();
+        break;
+      }
       if (!screenshot) {
         const double now = SteadySeconds(), next = clock_.NextFrameAt(now);
         if (next > now) SleepUntil(next);
@@ -222,7 +233,8 @@ bool DisplayAvailable() {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const bool virtualOnly = driver == "offscreen" || driver == "dummy" || driver == "evdev";
   const bool any = SDL_GetNumVideoDisplays() > 0 && (!virtualOnly || std::getenv("SDL_VIDEODRIVER"));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Kept up for the client when there is a display: connecting to it again costs as much as the probe.
+  if (!any) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return any;
 }
 

@@ -29,6 +29,8 @@ struct ClientOptions {
   // With a path (or $QUILLFEN_SCREENSHOT_LAYOUT), the screenshot also writes where that frame drew its
   // widgets and animated models (format in screenshot.h).
   std::string screenshotLayoutPath;
+  // Above 0: quit once that many frames were presented (on the real clock, unlike screenshots).
+  int quitAfterFrames = 0;
   // Print the main-thread CPU time per frame (median, p99) and the frames rendered, after exit.
   bool frameStats = false;
   // The game's poses and portrait colours.

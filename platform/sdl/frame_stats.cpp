@@ -23,6 +23,12 @@ double WallSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+double UnixSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 double SecondsSinceProcessStart() {
   // Field 22 of /proc/self/stat is the start time in clock ticks after boot; the name in field 2 may
   // hold spaces, so count from its closing parenthesis.
@@ -67,18 +73,22 @@ void FrameStats::BeginFrame() {
 
 void FrameStats::EndFrame() {
   cpu_.push_back(ThreadCpuSeconds() - frameStart_);
-  if (!startupSeconds_) startupSeconds_ = SecondsSinceProcessStart();
+  if (!startupSeconds_) {
+    startupSeconds_ = SecondsSinceProcessStart();
+    firstFrameUnixSeconds_ = UnixSeconds();
+  }
 }
 
 std::string FrameStats::Report() const {
   const FrameSummary s = Summarize(cpu_);
   const FrameSummary w = Summarize(wall_);
-  char line[320];
+  char line[400];
   std::snprintf(
       line, sizeof line,
       "frame-stats: %d frames rendered; main-thread CPU per frame median %.2f ms, p99 %.2f ms, max %.2f ms; "
-      "frame interval median %.2f ms; start-up to first frame %.0f ms",
-      s.frames, s.medianMs, s.p99Ms, s.maxMs, w.medianMs, startupSeconds_.value_or(0.0) * 1000.0);
+      "frame interval median %.2f ms; start-up to first frame %.0f ms; first frame at unix time %.6f s",
+      s.frames, s.medianMs, s.p99Ms, s.maxMs, w.medianMs, startupSeconds_.value_or(0.0) * 1000.0,
+      firstFrameUnixSeconds_);
   return line;
 }
 

@@ -12,6 +12,8 @@ namespace platform {
 double ThreadCpuSeconds();
 // Monotonic wall seconds.
 double WallSeconds();
+// Wall-clock seconds since 1970, fine-grained: a stamp another process can compare with its own clock.
+double UnixSeconds();
 // Wall seconds since the process started (from the kernel's start time; 10 ms resolution).
 double SecondsSinceProcessStart();
 
@@ -36,6 +38,7 @@ class FrameStats {
   double frameStart_ = 0.0;
   double wallStart_ = 0.0;
   std::optional<double> startupSeconds_;
+  double firstFrameUnixSeconds_ = 0.0;
 };
 
 }  // namespace platform

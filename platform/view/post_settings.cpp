@@ -32,9 +32,9 @@ engine::Color Toward(engine::Color neutral, engine::Color c, float w) {
 
 }  // namespace
 
-const engine::PostProfile* ActiveProfile(const engine::World& world) {
-  for (const engine::PostProfile* p : world.FindObjectsOfType<engine::PostProfile>())
-    if (p->isActiveAndEnabled() && p->isGlobal) return p;
+const engine::PostProfile* ActiveProfile(const engine::World&) {
+  for (const engine::PostProfile* p : engine::EnabledRegistry<engine::PostProfile>::All())
+    if (p->isGlobal) return p;
   return nullptr;
 }
 

@@ -151,10 +151,9 @@ const SceneView::Entry& SceneView::Resolve(const Transform& t) {
   return entries_.emplace(&t, e).first->second;
 }
 
-std::vector<DrawItem> SceneView::Collect(const engine::World& world) {
+std::vector<DrawItem> SceneView::Collect(const engine::World&) {
   std::vector<DrawItem> items;
-  for (const engine::Renderable* r : world.FindObjectsOfType<engine::Renderable>()) {
-    if (!r->enabled()) continue;
+  for (const engine::Renderable* r : engine::EnabledRegistry<engine::Renderable>::All()) {
     const Entry& e = Resolve(*r->transform());
     const float det = e.matrix.Determinant3();
     if (det == 0.0f || !std::isfinite(det)) continue;  // squashed flat: nothing to see

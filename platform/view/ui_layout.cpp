@@ -124,10 +124,10 @@ struct Walk {
 
 }  // namespace
 
-std::vector<UiItem> LayoutUi(const engine::World& world, const std::vector<const GameObject*>& pressed) {
+std::vector<UiItem> LayoutUi(const engine::World&, const std::vector<const GameObject*>& pressed) {
   std::vector<engine::Canvas*> canvases;
-  for (engine::Canvas* c : world.FindObjectsOfType<engine::Canvas>())
-    if (c->enabled() && !c->gameObject()->isDestroyed() && IsRootCanvas(*c)) canvases.push_back(c);
+  for (engine::Canvas* c : engine::EnabledRegistry<engine::Canvas>::All())
+    if (!c->gameObject()->isDestroyed() && IsRootCanvas(*c)) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
     return a->sortingOrder < b->sortingOrder;
   });

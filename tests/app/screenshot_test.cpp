@@ -179,6 +179,18 @@ class ScreenshotTest : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_, ignored);
   }
 
+  // Runs `exe args` on the display with a fresh save; returns the exit code, `output` gets what it printed.
+  int Play(const std::string& exe, const std::string& args, std::string& output) {
+    const std::string log = (dir_ / "play.log").string();
+    const std::string command =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" DISPLAY=" + display_.name() + " QUILLFEN_SAVE='" +
+        (dir_ / "play.db").string() + "' '" + exe + "' " + args + " >'" + log + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream in(log);
+    output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   Shot Shoot(const std::string& exe, const std::string& args, int frame,
              const std::string& window = "1280x720") {
     Shot run;
@@ -388,6 +400,35 @@ TEST_F(ScreenshotTest, FightShowsBothFightersAndBothHpBars) {
   // The game's own executable, on a fresh save (quality 0: no screen effects to lean on). With this
   // seed the bot has landed its first hits by then, so player 1's bar is no longer full.
   ExpectFight(Shoot(QUILLFEN_EXE, "--fight --seed 3", 360));
+}
+
+// Played on the real clock, the window quits by itself once it has shown the frames asked for.
+TEST_F(ScreenshotTest, TheWindowQuitsAfterTheFramesAskedFor) {
+  for (const char* quality : {"0", "2"}) {
+    std::string output;
+    EXPECT_EQ(Play(QUILLFEN_EXE,
+                   std::string("--fight --seed 3 --frames 5 --frame-stats --quality ") + quality, output),
+              0)
+        << output;
+    EXPECT_NE(output.find("frame-stats: 5 frames rendered"), std::string::npos) << output;
+  }
+}
+
+// --quality picks the screen effects for the run: quality 2's vignette darkens the picture's corners,
+// which the fresh save's quality 0 leaves alone.
+TEST_F(ScreenshotTest, TheQualityOptionPicksTheScreenEffects) {
+  auto corners = [](const client_test::Picture& pic) {
+    long sum = 0;
+    for (int y : {4, pic.height - 5})
+      for (int x : {4, pic.width - 5})
+        for (int c = 0; c < 3; ++c) sum += pic.at(x, y)[c];
+    return sum;
+  };
+  const Shot plain = Shoot(QUILLFEN_EXE, "--fight --seed 3", 30);
+  const Shot best = Shoot(QUILLFEN_EXE, "--fight --seed 3 --quality 2", 30);
+  ASSERT_TRUE(Pictured(plain));
+  ASSERT_TRUE(Pictured(best));
+  EXPECT_LT(corners(best.picture) + 40, corners(plain.picture));
 }
 
 // The fight camera zooms out on squarer screens; it has to know the window's shape when the fight's

@@ -51,6 +51,9 @@ TEST(CommandLine, QuickStartValuesOutsideTheirRangesAreRefusedNotClamped) {
       {{"--demo", "--showcase"}, "--showcase needs the window"},
       {{"--headless", "--frame-stats"}, "--frame-stats needs the window"},
       {{"--autopilot", "2", "--frame-stats"}, "--frame-stats needs the window"},
+      {{"--headless", "--quality", "2"}, "--quality needs the window"},
+      {{"--quality", "3"}, "--quality takes 0-2, not 3"},
+      {{"--screenshot", "a.png", "--frames", "10"}, "--frames cannot be combined with --screenshot"},
   };
   for (const Case& c : cases) {
     app::CommandLine cl;
@@ -145,6 +148,8 @@ TEST(CommandLine, ReadsTheWindowOnlyOptions) {
   EXPECT_EQ(cl.screenshotFrame, 30);
   EXPECT_TRUE(cl.frameStats);
   EXPECT_FALSE(cl.headless);
+  EXPECT_FALSE(cl.quality);
+  EXPECT_EQ(ParseOk({"--quality", "2", "--frames", "60"}).quality, 2);
 }
 
 TEST(QuickStart, WritesTheKeysTheMenuWouldWrite) {
@@ -220,6 +225,49 @@ TEST(QuillfenBinary, AHeadlessRunSaysWhenItsSaveWasStartedAnew) {
   const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(said.find("quillfen: Your save could not be read; a new save was started."), std::string::npos)
       << said;
+  std::filesystem::remove_all(folder);
+}
+
+// What the dynamic loader would load for the headless runner: none of the window's libraries.
+TEST(QuillfenBinary, TheHeadlessRunnerLoadsNeitherSdlNorOpenGl) {
+  char folder[] = "/tmp/quillfen-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string listing = std::string(folder) + "/libs.txt";
+  const std::string cmd = "LD_TRACE_LOADED_OBJECTS=1 " + std::string(QUILLFEN_BINARY) + " >" + listing;
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(listing);
+  const std::string libs((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(libs.find("libc.so"), std::string::npos) << libs;
+  for (const char* library : {"libSDL2", "libGL", "libEGL", "libX11", "libasound"})
+    EXPECT_EQ(libs.find(library), std::string::npos) << library << " in:\n" << libs;
+  std::filesystem::remove_all(folder);
+}
+
+// With a display named but none there, the window's run falls back to headless play, through the client;
+// without the client beside it, the game says so instead of playing something else.
+TEST(QuillfenBinary, AWindowRunGoesToTheClientAndSaysWhenItIsMissing) {
+  char folder[] = "/tmp/quillfen-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string dir = folder, save = dir + "/save.db", out = dir + "/out.txt", err = dir + "/err.txt";
+  auto play = [&](const std::string& binary) {
+    const std::string cmd = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:9876 " + binary +
+                            " --frames 1 --save " + save + " >" + out + " 2>" + err;
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  auto text = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(play(QUILLFEN_BINARY), 0) << text(err);
+  EXPECT_NE(text(out).find("\"player1\""), std::string::npos) << text(out);
+
+  const std::string alone = dir + "/quillfen";
+  std::filesystem::copy_file(QUILLFEN_BINARY, alone);
+  std::filesystem::permissions(alone, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  EXPECT_EQ(play(alone), 1);
+  EXPECT_NE(text(err).find("quillfen: cannot start the window"), std::string::npos) << text(err);
+  EXPECT_EQ(text(out), "");
   std::filesystem::remove_all(folder);
 }
 #endif
