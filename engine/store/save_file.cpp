@@ -343,6 +343,23 @@ bool Replace(const std::string& from, const std::string& to, std::string* error)
   return true;
 }
 
+std::string WholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Whether the database `copy` holds the pages of the file `original` exactly: the same size and the same
+// bytes past the header, whose counters and tie differ in every copy. Only when `original` has no log
+// frames: otherwise its file alone is not what SQLite reads.
+bool SamePages(const std::string& original, const std::string& copy) {
+  std::error_code ec;
+  const uintmax_t log = std::filesystem::file_size(original + "-wal", ec);
+  if (!ec && log > 0) return false;
+  const std::string a = WholeFile(original), b = WholeFile(copy);
+  return a.size() == b.size() && a.size() > kHeaderSize && IsDatabaseHeader(b) &&
+         a.compare(kHeaderSize, std::string::npos, b, kHeaderSize, std::string::npos) == 0;
+}
+
 }  // namespace
 
 bool CopyTo(sqlite3* from, const std::string& to, std::string* error) {
@@ -365,10 +382,13 @@ bool RefreshBackups(sqlite3* from, const std::string& path, std::string* error) 
   const std::string tmp = backups.front() + ".tmp";
   if (!CopyInto(from, tmp, error)) return false;
   // A copy that does not prove sound (the pages it was read from are damaged) must not push out a good one.
-  if (OpenResult copy = OpenVerified(tmp, Role::Backup); !copy.ok()) {
-    *error = "the copy fails its check (" + copy.error + ")";
-    RemoveWithSidecars(tmp);
-    return false;
+  // A copy whose pages are the proven file's own, byte for byte, is proven by that file's proof.
+  if (!SamePages(path, tmp)) {
+    if (OpenResult copy = OpenVerified(tmp, Role::Backup); !copy.ok()) {
+      *error = "the copy fails its check (" + copy.error + ")";
+      RemoveWithSidecars(tmp);
+      return false;
+    }
   }
   std::error_code ec;
   for (size_t i = backups.size() - 1; i > 0; --i)
