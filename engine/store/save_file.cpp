@@ -98,7 +98,10 @@ bool Damaged(OpenResult* out, std::string why) {
 
 // integrity_check, not quick_check: only the full check compares the key index with the table, and a
 // damaged index loses writes (an upsert that misses its row) while every row still reads fine.
+// The table's CHECK on the type is left to LoadRows, which rejects an unknown type itself: SQLite
+// evaluates its IN list through a temporary table per row, three quarters of the whole check.
 bool IntegrityCheck(sqlite3* db, OpenResult* out) {
+  if (!Exec(db, "PRAGMA ignore_check_constraints = ON", &out->error)) return SqliteFailure(db, out);
   Stmt s = Prepare(db, "PRAGMA integrity_check", &out->error);
   if (!s) return SqliteFailure(db, out);
   std::string first;
@@ -106,7 +109,9 @@ bool IntegrityCheck(sqlite3* db, OpenResult* out) {
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
     if (rows++ == 0) first = ColumnText(s.get(), 0);
-  if (rc != SQLITE_DONE) return SqliteFailure(db, out);
+  s.reset();
+  if (rc != SQLITE_DONE || !Exec(db, "PRAGMA ignore_check_constraints = OFF", &out->error))
+    return SqliteFailure(db, out);
   if (rows != 1 || first != "ok") return Damaged(out, "integrity_check: " + first);
   return true;
 }
