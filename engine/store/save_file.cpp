@@ -318,7 +318,8 @@ namespace {
 bool CopyInto(sqlite3* from, const std::string& tmp, std::string* error) {
   RemoveWithSidecars(tmp);
   Db dest = OpenDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
-  if (!dest || !Exec(dest.get(), "PRAGMA synchronous = FULL", error)) return false;
+  // No rollback journal: a half-made copy is only ever a .tmp, removed the next time. One sync at the end.
+  if (!dest || !Exec(dest.get(), "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL", error)) return false;
   sqlite3_backup* backup = sqlite3_backup_init(dest.get(), "main", from, "main");
   if (!backup) {
     *error = sqlite3_errmsg(dest.get());
