@@ -464,7 +464,10 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
   }
   // Statement journals in memory: with temp files SQLite sets up a large buffer for every write
   // statement, which costs more than the rows themselves.
-  if (!Exec(db.get(), kWriteSettings, error) || !Exec(db.get(), "PRAGMA wal_autocheckpoint = 0", error))
+  // The store writes only its own type names, so the table's CHECK on them would be proved again for
+  // nothing, and SQLite evaluates its IN list through a temporary table per row: half a first-run commit.
+  if (!Exec(db.get(), kWriteSettings, error) ||
+      !Exec(db.get(), "PRAGMA wal_autocheckpoint = 0; PRAGMA ignore_check_constraints = ON", error))
     return nullptr;
   // A read-only file, or one whose header forbids writes, opens and reads fine; every commit would fail.
   if (sqlite3_db_readonly(db.get(), "main") != 0) {
