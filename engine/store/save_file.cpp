@@ -16,7 +16,10 @@ const char* const kCreateTable =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','float','string')), "
     "value NOT NULL, crc INTEGER NOT NULL)";
 
-const char* const kWriteSettings = "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY";
+// The store writes only its own type names, so the table's CHECK on them would be proved again for
+// nothing, and SQLite evaluates its IN list through a temporary table per row: half a first-run commit.
+const char* const kWriteSettings =
+    "PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA ignore_check_constraints = ON";
 
 void DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void StmtFinalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
@@ -464,10 +467,7 @@ std::unique_ptr<Writer> Writer::Create(Db db, std::string* error) {
   }
   // Statement journals in memory: with temp files SQLite sets up a large buffer for every write
   // statement, which costs more than the rows themselves.
-  // The store writes only its own type names, so the table's CHECK on them would be proved again for
-  // nothing, and SQLite evaluates its IN list through a temporary table per row: half a first-run commit.
-  if (!Exec(db.get(), kWriteSettings, error) ||
-      !Exec(db.get(), "PRAGMA wal_autocheckpoint = 0; PRAGMA ignore_check_constraints = ON", error))
+  if (!Exec(db.get(), kWriteSettings, error) || !Exec(db.get(), "PRAGMA wal_autocheckpoint = 0", error))
     return nullptr;
   // A read-only file, or one whose header forbids writes, opens and reads fine; every commit would fail.
   if (sqlite3_db_readonly(db.get(), "main") != 0) {
