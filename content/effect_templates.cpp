@@ -179,7 +179,7 @@ EffectTemplates BuildEffectTemplates() {
                     .rate = 100.0f,
                     .duration = 0.2f},
                    {&sounds::kHit, 1.2f, 0.7f});
-  // Spawned every frame the beam touches something, so each copy is brief.
+  // Where a beam touches something: one copy at a time is moved along and kept emitting, so each is brief.
   t.beamHit = Burst("BeamHit", {.color = Color::FromBytes(255, 250, 220),
                                 .size = 1.8f,
                                 .speed = 5.0f,

@@ -26,7 +26,7 @@ using Rows = std::unordered_map<std::string, SavedValue>;
 
 // The table, exactly as it is created; a file whose prefs table reads otherwise is not ours.
 extern const char* const kCreateTable;
-// How a save is journaled and synced while the game writes it (after `journal_mode = WAL`).
+// How a save is journaled, synced and checked while the game writes it (after `journal_mode = WAL`).
 extern const char* const kWriteSettings;
 
 enum class Role {

@@ -29,7 +29,7 @@ void LaserController2D::CastBeam() {
   if (!hit) return;
   beam::SetLengthScale({laser_add.get(), laser_alpha.get()},
                        beam::CutLengthScale(hit.distance, width, OvarAll_Size));
-  if (hit_effect) beam::SpawnHitEffect(*hit_effect, {hit.point.x, hit.point.y, 0.0f}, OvarAll_Size);
+  if (hit_effect) spark_.ShowAt(*hit_effect, {hit.point.x, hit.point.y, 0.0f}, OvarAll_Size);
 }
 
 }  // namespace game

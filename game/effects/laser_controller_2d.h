@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/effects/beam_hit_spark.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ class LaserController2D : public engine::Behaviour<LaserController2D> {
   float length = 500.0f;
   float width = 0.1f;
   float OvarAll_Size = 1.0f;                   // overall size of the beam and its hit effect
-  engine::Ref<engine::GameObject> hit_effect;  // template spawned where the beam stops, every frame
+  engine::Ref<engine::GameObject> hit_effect;  // template of the spark where the beam stops
   engine::Ref<engine::ParticleSystem> laser_add;
   engine::Ref<engine::ParticleSystem> laser_alpha;
   engine::Ref<engine::Transform> trf_scaleController;
@@ -32,6 +33,8 @@ class LaserController2D : public engine::Behaviour<LaserController2D> {
  private:
   void ApplySize();
   void CastBeam();
+
+  beam::HitSpark spark_;
 };
 
 }  // namespace game

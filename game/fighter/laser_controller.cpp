@@ -95,7 +95,7 @@ void LaserController::Touch(engine::GameObject& other) {
 beam::Layers LaserController::Layers() const { return {laser_add.get(), laser_alpha.get()}; }
 
 void LaserController::SpawnHitEffect(Vector3 at) {
-  if (hit_effect) beam::SpawnHitEffect(*hit_effect, at, OvarAll_Size);
+  if (hit_effect) spark_.ShowAt(*hit_effect, at, OvarAll_Size);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math/vector.h"
 #include "engine/core/object.h"
+#include "game/effects/beam_hit_spark.h"
 #include "game/effects/beam_layers.h"
 
 namespace engine {
@@ -48,6 +49,8 @@ class LaserController : public engine::Behaviour<LaserController> {
   beam::Layers Layers() const;
   void SpawnHitEffect(engine::Vector3 at);
   void Touch(engine::GameObject& other);
+
+  beam::HitSpark spark_;
 };
 
 }  // namespace game

@@ -96,7 +96,7 @@ const Damage kDamages[] = {
      [](const std::string& f) {
        ASSERT_TRUE(ExecSql(f, "PRAGMA ignore_check_constraints = ON; UPDATE prefs SET type = 'bool'"));
      },
-     "CHECK"},
+     "unknown type"},
     {"another table layout",
      [](const std::string& f) {
        std::filesystem::remove(f);

@@ -5,6 +5,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "game/effects/auto_destroy.h"
 #include "game/fighter/laser_controller.h"
 #include "tests/game/fighter/ranged_fixture.h"
 
@@ -96,6 +97,32 @@ TEST_F(BeamControllerTest, TouchingTheEnemysBodyBoxIsCutShortThereAndTellsItsFig
   EXPECT_GT(hitAt, BodyBoxGap() - 3.0f);
   EXPECT_NEAR(Drawn(), hitAt, 1e-3f);
   EXPECT_EQ(spark->transform()->localScale(), (Vector3{1, 2, 3} * 2.0f));
+}
+
+// A steady spark where the beam touches: one copy moved along and kept emitting, a new one only once the
+// last can no longer let its particles fade within its life, and none outliving that life.
+TEST_F(BeamControllerTest, AHeldTouchKeepsOneEmittingSparkAtTheHitPointAndNoneOutlivesItsLife) {
+  engine::GameObject* look = beam->hit_effect.get();
+  look->AddComponent<game::AutoDestroy>()->maxTime = 0.25f;
+  auto* particles = look->AddComponent<engine::ParticleSystem>();
+  particles->loop = false;
+  particles->duration = 0.1f;
+  particles->startLifetime = 0.15f;
+  particles->emissionRate = 60.0f;
+  Show(500.0f);
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    engine::GameObject* spark = LastHitEffect();
+    ASSERT_NE(spark, nullptr);
+    // A copy a tenth of a second (its life less its particles' life), each living a quarter: three at most.
+    EXPECT_LE(Count("BeamHit"), 3) << "frame " << frame;
+    EXPECT_TRUE(spark->GetComponent<engine::ParticleSystem>()->isPlaying()) << "frame " << frame;
+    const float hitAt = Vector3::Distance(Origin(), spark->transform()->position());
+    EXPECT_NEAR(hitAt, Drawn(), 0.01f) << "frame " << frame << ": where the drawn beam ends";
+  }
+  laserGO->SetActive(false);
+  Seconds(0.3f);
+  EXPECT_EQ(Count("BeamHit"), 0) << "every copy goes within its life once the beam is gone";
 }
 
 TEST_F(BeamControllerTest, TooShortToReachItSparksAtItsEndAndTouchesNothing) {
