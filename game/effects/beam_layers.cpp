@@ -20,7 +20,7 @@ void SetLengthScale(Layers layers, float lengthScale) {
 }
 
 engine::GameObject* SpawnHitEffect(const engine::GameObject& effect, engine::Vector3 at, float size) {
-  // A spark a frame that only shows: nothing is shown in a simulation-only world.
+  // A spark only shows: nothing is shown in a simulation-only world.
   if (engine::World::Current().simulationOnly()) return nullptr;
   engine::GameObject* fx = engine::Instantiate(effect, at, effect.transform()->rotation());
   fx->transform()->SetLocalScale(effect.transform()->localScale() * size);

@@ -5,6 +5,9 @@
 #include <array>
 #include <cctype>
 
+#include "game/progression/progression_keys.h"
+#include "game/rules/fight_rules.h"
+
 namespace game {
 
 namespace {
@@ -15,7 +18,10 @@ struct Rule {
   double hi;
 };
 
-constexpr int kLastCharacter = 11;
+using namespace progression_keys;
+
+constexpr int kLastCharacter = kCharacterCount - 1;
+constexpr int kWins = fight_rules::kRoundsToWin;
 constexpr double kLastSecondOfDay = 24 * 60 * 60 - 1;
 
 constexpr auto kRules = std::to_array<Rule>({
@@ -76,12 +82,12 @@ constexpr auto kRules = std::to_array<Rule>({
     {"BestTournament", 0, kSavedCountLimit},
     // Match hand-over: -1 is a tournament with all five fights won, and the arena before the first.
     {"IDMainPlayer", 0, kLastCharacter},
-    {"CurrentIDCampaign", 0, 11},
-    {"CurrentIDChallenge", 0, 3},
-    {"CurrentIDTournament", -1, 4},
+    {"CurrentIDCampaign", 0, kCampaignElements - 1},
+    {"CurrentIDChallenge", 0, kChallengeElements - 1},
+    {"CurrentIDTournament", -1, kTournamentElements - 1},
     {"IDMap", -1, 6},
-    {"ScorePlayer1", 0, 2},
-    {"ScorePlayer2", 0, 2},
+    {"ScorePlayer1", 0, kWins},
+    {"ScorePlayer2", 0, kWins},
     // Progress and currency.
     {"Upgrade", 0, kSavedCountLimit},
     {"Elo", -kSavedCountLimit, kSavedCountLimit},
